@@ -1,0 +1,136 @@
+// Program entry: options, the four passes over the sources and the summary.
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "codegen/codegen.h"
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/options.h"
+#include "driver/version.h"
+#include "hw/cpu/cpu.h"
+#include "hw/devices/zx/spectrum/device.h"
+#include "io/listing.h"
+#include "io/output.h"
+#include "io/reader.h"
+#include "parser/parser.h"
+#include "tables/defines.h"
+#include "tables/labels.h"
+#ifdef ZELMAR_SCRIPTING
+#include "lua/lua.h"
+#endif
+
+namespace {
+
+unsigned long TickCount() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (unsigned long)ts.tv_sec * 1000ul + (unsigned long)(ts.tv_nsec / 1000000);
+}
+
+// Copies the remaining arguments into SourceFNames; false after a message.
+bool CollectSourceNames(int argc, const char** argv, int i) {
+  for (; i < argc; ++i) {
+    if (SourceFNamesCount >= MAX_SOURCE_FILES) {
+      fprintf(stderr, "Too many source files (at most %d)\n", MAX_SOURCE_FILES);
+      return false;
+    }
+    if (strlen(argv[i]) >= sizeof SourceFNames[0]) {
+      fprintf(stderr, "Source file name too long: %s\n", argv[i]);
+      return false;
+    }
+    strcpy(SourceFNames[SourceFNamesCount++], argv[i]);
+  }
+  return true;
+}
+
+void AssembleSources() {
+  for (int i = 0; i < SourceFNamesCount; ++i) OpenFile(SourceFNames[i], true);
+}
+
+// A displacement block left open at the end of a pass is closed.
+void CloseOpenDisplacement() {
+  if (!PseudoORG) return;
+  PseudoORG = 0;
+  CurAddress = adrdisp;
+}
+
+void AppendLabelTableToListing() {
+  if (!Options::AddLabelListing || !FP_ListingFile) return;
+  std::ostringstream text;
+  LabelTable.Dump(text);
+  const std::string& s = text.str();
+  fwrite(s.data(), 1, s.size(), FP_ListingFile);
+}
+
+}  // namespace
+
+int main(int argc, const char** argv) {
+  if (argc == 1) {
+    ShowLogo();
+    ShowCopyright();
+    ShowHelp();
+    return -2;
+  }
+  Options::IncludeDirsList.push_back(".");
+  int i = 1;
+  if (!Options::GetOptions(argv, i)) return -3;
+  if (!CollectSourceNames(argc, argv, i)) return -2;
+  if (!Options::HideLogo) {
+    ShowLogo();
+    if (Options::IsHelp) ShowCopyright();
+  }
+  if (Options::IsHelp) {
+    ShowHelp();
+    return 0;
+  }
+#ifdef ZELMAR_SCRIPTING
+  lua::Init();
+#endif
+  InsertDirectives();
+  if (SourceFNamesCount == 0) {
+    fprintf(stderr, "No inputfile(s)\n");
+    return -2;
+  }
+  unsigned long startTicks = TickCount();
+  char cwd[4096];
+  CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  hw::cpu::Init();
+
+  int commandLineEncoding = Options::ConvertEncoding;
+  InitPass(1);
+  OpenList();
+  AssembleSources();
+  PrintPassStatus();
+  Options::ConvertEncoding = commandLineEncoding;
+  do {
+    ++pass;
+    InitPass(pass);
+    if (pass == 3) OpenDest();
+    AssembleSources();
+    CloseOpenDisplacement();
+    PrintPassStatus();
+  } while (pass <= 3);
+
+  pass = 9999;
+  AppendLabelTableToListing();
+  Close();
+  if (!Options::UnrealLabelListFName.empty()) LabelTable.DumpForUnreal(Options::UnrealLabelListFName);
+  if (!Options::SymbolListFName.empty()) LabelTable.DumpSymbols(Options::SymbolListFName);
+
+  unsigned elapsed = (unsigned)(TickCount() - startTicks);
+  printf("Errors: %d, warnings: %d, compiled: %d lines, work time: %.3f seconds.\n", ErrorCount, WarningCount,
+         CompiledCurrentLine, elapsed / 1000.0);
+  fflush(stdout);
+#ifdef ZELMAR_SCRIPTING
+  lua::Deinit();
+#endif
+  hw::Deinit();
+  Table::Deinit();
+  return ErrorCount ? 2 : 0;
+}

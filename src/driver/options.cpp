@@ -1,0 +1,242 @@
+// Command-line options, the include-directory list and the file search.
+#include "driver/options.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "hw/cpu/cpu.h"
+
+namespace Options {
+bool IsHelp = false;                        // --help: show the help and stop
+bool HideLogo = false;                      // --nologo
+bool AddLabelListing = false;               // --lstlab: label table appended to the listing
+bool IsShowFullPath = false;                // --fullpath: messages name files by full path
+bool IsReversePOP = false;                  // --reversepop
+bool IsPseudoOpBOF = false;                 // --dirbol: directives also in the first column
+int ConvertEncoding = 1;                    // 1 text unchanged, 0 convert 1251 to 866
+std::string ListingFName;                   // --lst
+Filename SymbolListFName;                   // --sym
+std::string ExportFName;                    // --exp, or chosen by EXPORT
+std::string RAWFName;                       // --raw
+std::list<std::string> IncludeDirsList;     // include directories in search order
+int DefaultCpu = 0;                         // index into hw::cpu::NAMES
+bool IsTarvexCompatibilityMode = false;     // --tarvex-mode: extended dialect
+bool IsKelvoCompatibilityMode = false;      // --kelvo-mode: alternative dialect
+bool IsDravikCompatibilityMode = true;      // base dialect, always on
+bool NoDestinationFile = true;              // cleared by the first OpenDest
+std::string DestionationFName;              // current output file (OUTPUT)
+Filename UnrealLabelListFName;              // LABELSLIST file
+
+namespace {
+
+enum class Kind { Flag, Value };
+
+struct OptionRow {
+  const char* name;
+  Kind kind;
+  void (*apply)(const std::string& value);
+};
+
+// The options in the order they are compared.
+const OptionRow OptionTable[] = {
+    {"help", Kind::Flag, [](const std::string&) { IsHelp = true; }},
+    {"lstlab", Kind::Flag, [](const std::string&) { AddLabelListing = true; }},
+    {"fullpath", Kind::Flag, [](const std::string&) { IsShowFullPath = true; }},
+    {"reversepop", Kind::Flag, [](const std::string&) { IsReversePOP = true; }},
+    {"nologo", Kind::Flag, [](const std::string&) { HideLogo = true; }},
+    {"dos866", Kind::Flag, [](const std::string&) { ConvertEncoding = 0; }},
+    {"dirbol", Kind::Flag, [](const std::string&) { IsPseudoOpBOF = true; }},
+    {"sym", Kind::Value, [](const std::string& v) { SymbolListFName = v; }},
+    {"lst", Kind::Value, [](const std::string& v) { ListingFName = v; }},
+    {"exp", Kind::Value, [](const std::string& v) { ExportFName = v; }},
+    {"raw", Kind::Value, [](const std::string& v) { RAWFName = v; }},
+    {"inc", Kind::Value, [](const std::string& v) { IncludeDirsList.push_back(v); }},
+    {"default-cpu", Kind::Value, nullptr},
+    {"tarvex-mode", Kind::Flag, [](const std::string&) { IsTarvexCompatibilityMode = true; }},
+    {"kelvo-mode", Kind::Flag, [](const std::string&) { IsKelvoCompatibilityMode = true; }},
+};
+
+// Selects the CPU by its exact name; false for any other value.
+bool SetDefaultCpu(const std::string& value) {
+  for (int id = 0; id < hw::cpu::NAMES_COUNT; ++id) {
+    if (value == hw::cpu::NAMES[id]) {
+      DefaultCpu = id;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Applies one option text (without its dashes); false after a message.
+bool ApplyOption(const char* argument, const char* text) {
+  const char* eq = strchr(text, '=');
+  std::string name = eq ? std::string(text, eq - text) : std::string(text);
+  std::string value = eq ? std::string(eq + 1) : std::string();
+  for (const OptionRow& row : OptionTable) {
+    if (name != row.name) continue;
+    if (row.kind == Kind::Value && value.empty()) {
+      fprintf(stderr, "No parameters found in %s\n", argument);
+      return false;
+    }
+    if (!row.apply) {
+      if (SetDefaultCpu(value)) return true;
+      fprintf(stderr, "Invalid value in %s\n", argument);
+      return false;
+    }
+    row.apply(value);
+    return true;
+  }
+  if (strlen(text) >= 2 && (text[0] == 'i' || text[0] == 'I')) {
+    IncludeDirsList.push_back(text + 1);
+    return true;
+  }
+  fprintf(stderr, "Unrecognized option: %s\n", text);
+  return false;
+}
+
+}  // namespace
+
+bool GetOptions(const char** argv, int& i) {
+  while (argv[i] && argv[i][0] == '-') {
+    const char* argument = argv[i++];
+    const char* text = argument + (argument[1] == '-' ? 2 : 1);
+    if (!ApplyOption(argument, text)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+struct HelpRow {
+  const char* option;  // null for a heading
+  const char* text;
+};
+
+const HelpRow HelpTable[] = {
+    {"--help", "Help information (you see it)"},
+    {"-i<path> or -I<path> or --inc=<path>", "Include path"},
+    {"--lst=<filename>", "Save listing to <filename>"},
+    {"--lstlab", "Enable label table in listing"},
+    {"--sym=<filename>", "Save symbols list to <filename>"},
+    {"--exp=<filename>", "Save exports to <filename> (see EXPORT pseudo-op)"},
+    {"--raw=<filename>", "Save all output to <filename> ignoring OUTPUT pseudo-ops"},
+    {"--default-cpu=<NAME>", "Select the default CPU"},
+    {nullptr, " Logging:"},
+    {"--nologo", "Do not show startup message"},
+    {"--fullpath", "Show full path to error file"},
+    {nullptr, " Other:"},
+    {"--reversepop", "Enable reverse POP order (as in base Dravik version)"},
+    {"--tarvex-mode", "Enable Tarvex compatibility mode"},
+    {"--kelvo-mode", "Enable KELVO compatibility mode (as in Quennet's Dravik version)"},
+    {"--dirbol", "Enable processing directives from the beginning of line"},
+    {"--dos866", "Encode from Windows codepage to DOS 866 (Cyrillic)"},
+};
+
+constexpr int HELP_OPTION_WIDTH = 25;  // two spaces + 25 puts descriptions in column 28
+
+}  // namespace
+
+void ShowHelp() {
+  printf("\nOption flags as follows:\n");
+  for (const HelpRow& row : HelpTable) {
+    if (!row.option) {
+      printf("%s\n", row.text);
+    } else if (strlen(row.option) > HELP_OPTION_WIDTH) {
+      printf("  %s\n  %-*s%s\n", row.option, HELP_OPTION_WIDTH, "", row.text);
+    } else {
+      printf("  %-*s%s\n", HELP_OPTION_WIDTH, row.option, row.text);
+    }
+  }
+}
+
+}  // namespace Options
+
+namespace {
+
+// Joins a directory and a name and removes "." and ".." steps, so that the
+// result is a plain full path; relative directories start at the working
+// directory of the process.
+std::string FullPath(const std::string& dir, const char* name) {
+  std::string joined;
+  if (name[0] == '/') {
+    joined = name;
+  } else {
+    if (dir.empty() || dir[0] != '/') {
+      char cwd[4096];
+      if (getcwd(cwd, sizeof cwd)) joined = cwd;
+      if (!dir.empty() && dir != ".") joined += "/" + dir;
+    } else {
+      joined = dir;
+    }
+    joined += "/";
+    joined += name;
+  }
+  std::string out;
+  size_t i = 0;
+  while (i < joined.size()) {
+    size_t j = joined.find('/', i);
+    if (j == std::string::npos) j = joined.size();
+    std::string part = joined.substr(i, j - i);
+    i = j + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      size_t cut = out.rfind('/');
+      out.erase(cut == std::string::npos ? 0 : cut);
+      continue;
+    }
+    out += "/" + part;
+  }
+  return out.empty() ? "/" : out;
+}
+
+// The path of name in dir when the file exists there and the path fits.
+bool TryDirectory(const std::string& dir, const char* name, std::string& found) {
+  std::string path = FullPath(dir, name);
+  if ((int)path.size() >= MAX_PATH_LEN || !FileExists(path.c_str())) return false;
+  found = path;
+  return true;
+}
+
+bool Search(const char* name, bool currentDirFirst, std::string& found) {
+  if (name[0] == '/') return TryDirectory("", name, found);
+  if ((currentDirFirst || Options::IsTarvexCompatibilityMode) && TryDirectory(CurrentDirectory, name, found))
+    return true;
+  for (const std::string& dir : Options::IncludeDirsList)
+    if (TryDirectory(dir, name, found)) return true;
+  return !currentDirFirst && TryDirectory(CurrentDirectory, name, found);
+}
+
+}  // namespace
+
+char* GetPath(const char* name, char** filePart, bool currentDirFirst) {
+  if (name[0] == '<') ++name;
+  std::string found;
+  if (!Search(name, currentDirFirst, found)) found.clear();
+  char* result = new (std::nothrow) char[found.size() + 1];
+  if (!result) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  memcpy(result, found.c_str(), found.size() + 1);
+  if (filePart) {
+    char* slash = strrchr(result, '/');
+    *filePart = slash ? slash + 1 : result;
+  }
+  return result;
+}
+
+char* GetPath(const char* name, bool currentDirFirst) { return GetPath(name, nullptr, currentDirFirst); }
+
+bool FileExists(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  FILE* f = fopen(path, "rb");
+  if (!f) return false;
+  fclose(f);
+  return true;
+}

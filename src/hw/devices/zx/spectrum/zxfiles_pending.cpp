@@ -1,0 +1,11 @@
+// Snapshot, tape, disk-image and Hobeta directives. PROVISIONAL stubs until
+// the ZX Spectrum file writers are built.
+#include "modes/directives.h"
+
+void dirSAVESNA() {}
+void dirSAVETAP() {}
+void dirSAVEHOB() {}
+void dirSAVETRD() {}
+void dirEMPTYTRD() {}
+void dirINCHOB() {}
+void dirINCTRD() {}

@@ -1,0 +1,42 @@
+// The embedded Lua interpreter: its life for the run.
+#include "lua/lua.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include "driver/errors.h"
+#include "driver/messages.h"
+
+lua_State* LUA = nullptr;  // the one interpreter, from start-up to the normal end
+
+namespace {
+
+// Panic handler: the message on top of the stack ends the program.
+int LuaFatalError(lua_State* L) {
+  const char* text = lua_tostring(L, -1);
+  Error(text ? text : "Lua error", nullptr, EStatus::Fatal, 1);
+  return 0;
+}
+
+}  // namespace
+
+namespace lua {
+
+void Init() {
+  LUA = luaL_newstate();
+  if (!LUA) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  lua_atpanic(LUA, LuaFatalError);
+  luaL_openlibs(LUA);
+}
+
+void Deinit() {
+  if (LUA) lua_close(LUA);
+  LUA = nullptr;
+}
+
+void InsertDirectives() {}
+
+}  // namespace lua

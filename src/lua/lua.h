@@ -1,0 +1,8 @@
+// Embedded script host (the scripting program only).
+#pragma once
+
+namespace lua {
+void Init();
+void Deinit();
+void InsertDirectives();
+}  // namespace lua

@@ -1,0 +1,93 @@
+// Hashed table from a word to a parameterless handler.
+#include "parser/functable.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "driver/errors.h"
+#include "driver/messages.h"
+
+namespace {
+
+// h = h * 8 + c over the word's bytes taken as signed; the slot is the low 12 bits.
+int HashSlot(const char* word) {
+  unsigned h = 0;
+  for (const char* s = word; *s; ++s) h = h * 8 + (unsigned)(int)(signed char)*s;
+  return (int)(h % CFunctionTable::SLOTS);
+}
+
+}  // namespace
+
+CFunctionTable::CFunctionTable() : entryCount(1) {
+  memset(hashSlots, 0, sizeof hashSlots);
+  memset(entries, 0, sizeof entries);
+}
+
+CFunctionTable::~CFunctionTable() {
+  for (int i = 1; i < entryCount; ++i) delete[] entries[i].name;
+}
+
+// Probes from the name's slot; with compare set, an equal stored name refuses
+// the insertion. Stores at the first empty slot.
+bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
+  if (entryCount > MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
+  int slot = HashSlot(name);
+  while (hashSlots[slot]) {
+    if (compare && !strcmp(entries[hashSlots[slot]].name, name)) return false;
+    slot = (slot + 1) % SLOTS;
+  }
+  size_t len = strlen(name);
+  char* copy = new (std::nothrow) char[len + 1];
+  if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  memcpy(copy, name, len + 1);
+  hashSlots[slot] = entryCount;
+  entries[entryCount].name = copy;
+  entries[entryCount].handler = handler;
+  ++entryCount;
+  return true;
+}
+
+bool CFunctionTable::Insert(const char* name, Handler handler, bool allowDuplicate) {
+  if (!Store(name, handler, !allowDuplicate)) return false;
+  char upper[2048];
+  size_t n = 0;
+  for (; name[n] && n < sizeof upper - 1; ++n) upper[n] = (char)toupper((unsigned char)name[n]);
+  upper[n] = 0;
+  // The upper-case copy is always compared, so a name without lower-case
+  // letters is stored once and then refused.
+  return Store(upper, handler, true);
+}
+
+void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDuplicate) {
+  char dotted[2048];
+  snprintf(dotted, sizeof dotted, ".%s", name);
+  if (Insert(name, handler, allowDuplicate) && Insert(dotted, handler, allowDuplicate)) return;
+  char message[2200];
+  snprintf(message, sizeof message, "Directive [%s] could not be inserted!", name);
+  Error(message, nullptr, EStatus::Fatal, 1);
+}
+
+int CFunctionTable::Lookup(const char* word) const {
+  int start = HashSlot(word);
+  int slot = start;
+  do {
+    int entry = hashSlots[slot];
+    if (!entry) return 0;
+    if (!strcmp(entries[entry].name, word)) return entry;
+    slot = (slot + 1) % SLOTS;
+  } while (slot != start);
+  return 0;
+}
+
+bool CFunctionTable::zoek(const char* word, bool atLineStart) {
+  int entry = Lookup(word);
+  if (!entry) return false;
+  // With --dirbol, ".end" in the first column is a label, not END.
+  if (atLineStart && (!strcmp(word, ".END") || !strcmp(word, ".end"))) return false;
+  entries[entry].handler();
+  return true;
+}
+
+bool CFunctionTable::Find(const char* word) const { return Lookup(word) != 0; }
