@@ -1,26 +1,40 @@
-// Message texts that more than one place reports. One-off directive messages
-// stay literal at their single call site.
+// Message texts that more than one place reports, spelled exactly as printed.
+// One-off bracketed directive texts stay literal at their single call site.
+// Each area appends its own texts to its own section.
 #pragma once
 
 namespace msg {
+
+// Driver, diagnostics and the source reader.
 inline constexpr char NoEnoughMemory[] = "No enough memory!";
 inline constexpr char ErrorOpeningFile[] = "Error opening file";
-inline constexpr char SyntaxError[] = "Syntax error";
-inline constexpr char Unexpected[] = "Unexpected";
 inline constexpr char UnexpectedEndOfFile[] = "Unexpected end of file";
 inline constexpr char LineTooLong[] = "Line too long";
-inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
+
+// Scanning and expressions.
+inline constexpr char SyntaxError[] = "Syntax error";
 inline constexpr char Overflow[] = "Overflow";
 inline constexpr char BytesLost[] = "Bytes lost";
 inline constexpr char OffsetOutOfRange[] = "Offset out of range";
-inline constexpr char OperandExpected[] = "Operand expected";
-inline constexpr char IllegalInstruction[] = "Illegal instruction";
+inline constexpr char ExpressionExpected[] = "Expression expected";
+inline constexpr char TooManyArguments[] = "Too many arguments";
+
+// Labels, modules and the line parser.
+inline constexpr char Unexpected[] = "Unexpected";
 inline constexpr char DuplicateLabel[] = "Duplicate label";
 inline constexpr char ForwardReference[] = "Forward reference";
 inline constexpr char InvalidLabelname[] = "Invalid labelname";
 inline constexpr char LabelTooLong[] = "Label too long";
-inline constexpr char ExpressionExpected[] = "Expression expected";
-inline constexpr char TooManyArguments[] = "Too many arguments";
 inline constexpr char InternalErrorParseLabel[] = "Internal error. ParseLabel()";
+
+// Emission, output files, devices and the data, layout and conditional directives.
+inline constexpr char IllegalInstruction[] = "Illegal instruction";
 inline constexpr char RamLimitExceeded[] = "RAM limit exceeded %lu";
+
+// The instruction encoder.
+inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
+inline constexpr char OperandExpected[] = "Operand expected";
+
+// Defines, macros, repetition and the remaining directives.
+
 }  // namespace msg

@@ -14,7 +14,6 @@ void dirINCLUDE() {
   delete[] name;
 }
 
-void dirINCBIN() {}
 void dirEXPORT() {}
 void dirASSERT() {}
 void dirDEFINE() {}

@@ -1,0 +1,4 @@
+// INCBIN / BINARY / INSERT. PROVISIONAL stub.
+#include "modes/directives.h"
+
+void dirINCBIN() {}
