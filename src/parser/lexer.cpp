@@ -1,10 +1,12 @@
-// Lexical scanning. PROVISIONAL: words and blanks only; the literal readers,
+// Lexical scanning. PROVISIONAL: words, blanks and strings only; the literal readers,
 // punctuation helpers and range checks are stubs until the scanner lands.
 #include "parser/lexer.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
+#include "driver/errors.h"
 #include "io/reader.h"
 
 char cpc = ')';
@@ -82,16 +84,44 @@ bool GetCharConst(char*&, aint& value) {
 }
 void GetCharConstChar(char*&, aint& value) { value = 0; }
 void GetCharConstCharSingle(char*&, aint& value) { value = 0; }
-char* GetString(char*& p) {
-  char* s = new char[strlen(p) + 1];
-  strcpy(s, p);
-  p += strlen(p);
-  return s;
+namespace {
+
+// Reads a quoted or unquoted argument: a double-quoted text runs to the next
+// double quote (close is the closing character expected after open), anything
+// else takes the rest of the text. The result is a new allocation.
+char* ReadDelimited(char*& p, char open, char close) {
+  SkipBlanks(p);
+  const char* start = p;
+  size_t len;
+  if (*p == open) {
+    start = ++p;
+    while (*p && *p != close) ++p;
+    len = (size_t)(p - start);
+    if (*p) {
+      ++p;
+    } else {
+      char message[32];
+      snprintf(message, sizeof message, "No closing '%c'", close);
+      Error(message, nullptr, EStatus::FromPass2);
+    }
+  } else {
+    len = strlen(p);
+    p += len;
+  }
+  char* result = new char[len + 1];
+  memcpy(result, start, len);
+  result[len] = 0;
+  return result;
 }
+
+}  // namespace
+
+char* GetString(char*& p) { return ReadDelimited(p, '"', '"'); }
 char* GetFileName(char*& p) { return GetString(p); }
 char* GetFileName(char*& p, bool& currentDirFirst) {
-  currentDirFirst = true;
-  return GetString(p);
+  SkipBlanks(p);
+  currentDirFirst = *p != '<';
+  return *p == '<' ? ReadDelimited(p, '<', '>') : GetString(p);
 }
 int GetBytes(char*&, int* out, int, int) {
   out[0] = -1;
