@@ -33,6 +33,8 @@ class CDefineTable {
   void Replace(const char* name, const char* value);
   bool Remove(const char* name);
   void RemoveAll();
+  // Quick test before a lookup: some define starts with this character.
+  bool IsFirstCharUsed(char c) const { return buckets[(unsigned char)c & 127] != nullptr; }
   CStringsList* lastArray = nullptr;
 
  private:
@@ -48,6 +50,8 @@ class CMacroDefineTable {
   void setdefs(CDefineTableEntry* chain) { args = chain; }
   bool FindDuplicate(const char* name) const;
   char* getverv(const char* name);
+  // Quick test before a lookup: a parameter starts with this character.
+  bool IsFirstCharUsed(char c) const { return firstCharUsed[(unsigned char)c & 127]; }
 
  private:
   char joinBuffer[64];

@@ -1,8 +1,68 @@
-// Symbol dumps written after the passes. PROVISIONAL stubs.
+// Symbol dumps written after the passes: the label table of the listing, the
+// label file of the Unreal Speccy emulator and the symbol file.
+#include <cctype>
+#include <cstdio>
 #include <ostream>
 
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "io/listing.h"
 #include "tables/labels.h"
 
-void CLabelTable::Dump(std::ostream&) const {}
-void CLabelTable::DumpForUnreal(const Filename&) const {}
-void CLabelTable::DumpSymbols(const Filename&) const {}
+namespace {
+
+FILE* CreateDumpFile(const Filename& file) {
+  FILE* f = fopen(file.c_str(), "w");
+  if (!f) Error(msg::ErrorOpeningFile, file.c_str(), EStatus::Fatal, -4);
+  return f;
+}
+
+bool IsDefined(const CLabelTableEntry& e) { return e.name && e.isUndefined != -1; }
+
+}  // namespace
+
+void CLabelTable::Dump(std::ostream& out) const {
+  out << "\nValue    Label\n------ - -----------------------------------------------------------\n";
+  for (int i = 1; i < nextLocation; ++i) {
+    const CLabelTableEntry& e = entries[i];
+    if (!IsDefined(e)) continue;
+    char digits[16];
+    char* p = digits;
+    PrintHEXAlt(p, e.value);
+    *p = 0;
+    out << "0x" << digits << (e.used <= 0 ? " X " : "\t ") << e.name << "\n";
+  }
+}
+
+// Addresses are shown as page:offset of the default 128K layout (pages 5, 2
+// and 0 at 4000h, 8000h and C000h), whatever the device maps.
+void CLabelTable::DumpForUnreal(const Filename& file) const {
+  FILE* f = CreateDumpFile(file);
+  for (int i = 1; i < nextLocation; ++i) {
+    const CLabelTableEntry& e = entries[i];
+    if (!IsDefined(e)) continue;
+    uint32_t value = (uint32_t)e.value;
+    const char* prefix = value < 0x4000 ? "" : value < 0x8000 ? "05" : value < 0xC000 ? "02" : "00";
+    uint32_t base = value < 0x4000 ? 0 : value < 0x8000 ? 0x4000 : value < 0xC000 ? 0x8000 : 0xC000;
+    char digits[16];
+    char* p = digits;
+    PrintHEXAlt(p, (aint)(value - base));
+    *p = 0;
+    fprintf(f, "%s:%s %s\n", prefix, digits, e.name);
+  }
+  fclose(f);
+}
+
+void CLabelTable::DumpSymbols(const Filename& file) const {
+  FILE* f = CreateDumpFile(file);
+  for (int i = 1; i < nextLocation; ++i) {
+    const CLabelTableEntry& e = entries[i];
+    if (!e.name || !isalpha((unsigned char)e.name[0])) continue;
+    char digits[16];
+    char* p = digits;
+    PrintHEX32(p, e.value);
+    *p = 0;
+    fprintf(f, "%s: equ 0x%s\n", e.name, digits);
+  }
+  fclose(f);
+}
