@@ -11,6 +11,7 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/options.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
 #include "io/reader.h"
@@ -429,6 +430,31 @@ TEST_F(BinaryInclusion, ShortFilesAndMissingFilesAreFatal) {
   EXPECT_EXIT(CodeGen::BinIncFile("/tmp", 0, 0), ::testing::ExitedWithCode(4), "Error opening file: /tmp");
   // A device file has no end: it is refused instead of read for ever.
   EXPECT_EXIT(CodeGen::BinIncFile("/dev/zero", 0, 0), ::testing::ExitedWithCode(3), "Read error");
+}
+
+}  // namespace
+
+namespace {
+
+// The export file: one line per exported label, created on the first one.
+TEST(ExportFile, EachLineIsNameEquAndEightHexDigits) {
+  char pattern[] = "/tmp/zelmar-exp-XXXXXX";
+  int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  Options::ExportFName = pattern;
+  WriteExp("start", 0x1234);
+  WriteExp("minus", -1);
+  WriteExp("m.x", (aint)0x80000000u);
+  fclose(FP_ExportFile);
+  FP_ExportFile = nullptr;
+  FILE* file = fopen(pattern, "r");
+  ASSERT_NE(file, nullptr);
+  char text[256] = {};
+  size_t got = fread(text, 1, sizeof text - 1, file);
+  fclose(file);
+  unlink(pattern);
+  EXPECT_EQ(std::string(text, got), "start: EQU 0x00001234\nminus: EQU 0xFFFFFFFF\nm.x: EQU 0x80000000\n");
 }
 
 }  // namespace
