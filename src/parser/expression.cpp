@@ -32,7 +32,10 @@ bool ParseLeftToRight(char*& p, aint& value, Level operand, ReadOp readOp, Combi
   if (!operand(p, value)) return false;
   while (const int op = readOp(p)) {
     aint right;
-    if (!operand(p, right)) return false;
+    if (!operand(p, right)) {
+      value = 0;
+      return false;
+    }
     value = combine(op, value, right);
   }
   return true;
@@ -73,12 +76,18 @@ aint Shift(int op, aint a, aint b) {
 
 aint ApplyPrefix(int op, aint v) {
   switch (op) {
-    case Op('!'): return Truth(v == 0);
-    case Op('~'): return ~v;
-    case Op('-'): return WrapNeg(v);
-    case Op('l'): return v & 0xFF;
-    case Op('h'): return (aint)(((uint32_t)v >> 8) & 0xFF);
-    default: return v;  // '+'
+    case Op('!'):
+      return Truth(v == 0);
+    case Op('~'):
+      return ~v;
+    case Op('-'):
+      return WrapNeg(v);
+    case Op('l'):
+      return v & 0xFF;
+    case Op('h'):
+      return (aint)(((uint32_t)v >> 8) & 0xFF);
+    default:
+      return v;  // '+'
   }
 }
 
@@ -195,15 +204,20 @@ bool ParseExpEqu(char*& p, aint& value) {
 }
 
 bool ParseExpCmp(char*& p, aint& value) {
-  return ParseLeftToRight(p, value, ParseExpMinMax, [](char*& q) { return need(q, "<=>=< > "); },
-                          [](int op, aint a, aint b) {
-                            switch (op) {
-                              case Op('<', '='): return Truth(a <= b);
-                              case Op('>', '='): return Truth(a >= b);
-                              case Op('<'): return Truth(a < b);
-                              default: return Truth(a > b);
-                            }
-                          });
+  return ParseLeftToRight(
+      p, value, ParseExpMinMax, [](char*& q) { return need(q, "<=>=< > "); },
+      [](int op, aint a, aint b) {
+        switch (op) {
+          case Op('<', '='):
+            return Truth(a <= b);
+          case Op('>', '='):
+            return Truth(a >= b);
+          case Op('<'):
+            return Truth(a < b);
+          default:
+            return Truth(a > b);
+        }
+      });
 }
 
 bool ParseExpMinMax(char*& p, aint& value) {

@@ -17,6 +17,7 @@ char cpc = ')';  // closing bracket expected by cparen, set by oparen
 
 // Windows-1251 to DOS 866, indexed by code - 128. The Cyrillic letters take
 // their standard places; the other codes fill the remaining positions in order.
+// clang-format off
 const unsigned char win2dos[128] = {
     // 0x80..0xA7 -> 0xB0..0xD7
     0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF,
@@ -36,6 +37,7 @@ const unsigned char win2dos[128] = {
     // 0xF0..0xFF: small letters -> 0xE0..0xEF
     0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF,
 };
+// clang-format on
 
 namespace {
 
@@ -147,17 +149,27 @@ bool ReadPrefixed(char*& p, const PrefixNotation& n, aint& value) {
   return true;
 }
 
+// The suffix letters of numbers and their bases (letters match in either case).
+struct SuffixNotation {
+  char letter;
+  int base;
+};
+
+constexpr SuffixNotation kSuffixNotations[] = {
+    {'b', 2},   // 101b
+    {'d', 10},  // 255d
+    {'h', 16},  // 0FFh
+    {'o', 8},   // 377o
+    {'q', 8},   // 377q
+};
+
 // The base selected by the last character of a suffix-notation number, 0 when
 // that character makes the token no number.
 int SuffixBase(char c) {
-  switch (ToUpperAscii(c)) {
-    case 'B': return 2;
-    case 'D': return 10;
-    case 'H': return 16;
-    case 'O':
-    case 'Q': return 8;
-    default: return IsDigitChar(c) ? 10 : 0;
-  }
+  if (IsDigitChar(c)) return 10;
+  for (const SuffixNotation& n : kSuffixNotations)
+    if (n.letter == (char)(c | 0x20)) return n.base;
+  return 0;
 }
 
 // A run of letters and digits whose last character gives the base (1234, 0FFh,
@@ -186,9 +198,8 @@ struct Escape {
 };
 
 constexpr Escape kEscapes[] = {
-    {'"', '"'},  {'\'', '\''}, {'?', '?'}, {'\\', '\\'},  // the character itself
-    {'a', 7},    {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12},
-    {'n', 10},   {'r', 13},    {'t', 9},   {'v', 11},
+    {'"', '"'}, {'\'', '\''}, {'?', '?'}, {'\\', '\\'},  // the character itself
+    {'a', 7},   {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
 };
 
 const Escape* FindEscape(char c) {

@@ -34,8 +34,8 @@ bool oparen(char*& p, char c);
 bool cparen(char*& p);
 bool need(char*& p, char c);
 int need(char*& p, const char* table);
-int needa(char*& p, const char* keyA, int codeA, const char* keyB = nullptr, int codeB = 0,
-          const char* keyC = nullptr, int codeC = 0);
+int needa(char*& p, const char* keyA, int codeA, const char* keyB = nullptr, int codeB = 0, const char* keyC = nullptr,
+          int codeC = 0);
 char* getparen(char* p);
 
 bool GetConstant(char*& p, aint& value);

@@ -10,7 +10,7 @@ namespace {
 
 struct ExprCase {
   const char* text;
-  aint value;           // 0 whenever ok is false
+  aint value;  // 0 whenever ok is false
   bool ok;
   const char* rest;     // text left at the cursor; null: not checked
   const char* reports;  // reports without location, one per line
@@ -39,58 +39,34 @@ class ExpressionTest : public ScanTest {
 
 TEST_F(ExpressionTest, EveryTwoOperandOperator) {
   CheckAll({
-      {"0 || 0", 0, true, "", ""},
-      {"0 || 7", -1, true, "", ""},
-      {"1||0", -1, true, "", ""},
-      {"1 && 2", -1, true, "", ""},
-      {"1 && 0", 0, true, "", ""},
-      {"3 | 4", 7, true, "", ""},
-      {"3 or 4", 7, true, "", ""},
-      {"3 OR 4", 7, true, "", ""},
-      {"6 ^ 3", 5, true, "", ""},
-      {"6 xor 3", 5, true, "", ""},
-      {"6 XOR 3", 5, true, "", ""},
-      {"3 & 5", 1, true, "", ""},
-      {"3 and 5", 1, true, "", ""},
-      {"3 AND 5", 1, true, "", ""},
-      {"1 = 1", -1, true, "", ""},
-      {"1 = 2", 0, true, "", ""},
-      {"1 == 1", -1, true, "", ""},
-      {"1 == 2", 0, true, "", ""},
-      {"1 != 2", -1, true, "", ""},
-      {"2 != 2", 0, true, "", ""},
-      {"1 < 2", -1, true, "", ""},
-      {"2 < 1", 0, true, "", ""},
-      {"2 <= 2", -1, true, "", ""},
-      {"3 <= 2", 0, true, "", ""},
-      {"2 > 1", -1, true, "", ""},
-      {"1 > 1", 0, true, "", ""},
-      {"2 >= 2", -1, true, "", ""},
-      {"1 >= 2", 0, true, "", ""},
+      {"0 || 0", 0, true, "", ""},     {"0 || 7", -1, true, "", ""},
+      {"1||0", -1, true, "", ""},      {"1 && 2", -1, true, "", ""},
+      {"1 && 0", 0, true, "", ""},     {"3 | 4", 7, true, "", ""},
+      {"3 or 4", 7, true, "", ""},     {"3 OR 4", 7, true, "", ""},
+      {"6 ^ 3", 5, true, "", ""},      {"6 xor 3", 5, true, "", ""},
+      {"6 XOR 3", 5, true, "", ""},    {"3 & 5", 1, true, "", ""},
+      {"3 and 5", 1, true, "", ""},    {"3 AND 5", 1, true, "", ""},
+      {"1 = 1", -1, true, "", ""},     {"1 = 2", 0, true, "", ""},
+      {"1 == 1", -1, true, "", ""},    {"1 == 2", 0, true, "", ""},
+      {"1 != 2", -1, true, "", ""},    {"2 != 2", 0, true, "", ""},
+      {"1 < 2", -1, true, "", ""},     {"2 < 1", 0, true, "", ""},
+      {"2 <= 2", -1, true, "", ""},    {"3 <= 2", 0, true, "", ""},
+      {"2 > 1", -1, true, "", ""},     {"1 > 1", 0, true, "", ""},
+      {"2 >= 2", -1, true, "", ""},    {"1 >= 2", 0, true, "", ""},
       {"-1 < 1", -1, true, "", ""},  // comparisons are signed
-      {"-1 > 1", 0, true, "", ""},
-      {"5 <? 3", 3, true, "", ""},
-      {"5 >? 3", 5, true, "", ""},
-      {"-1 <? 1", -1, true, "", ""},
-      {"-1 >? 1", 1, true, "", ""},
-      {"2 << 3", 16, true, "", ""},
-      {"2 shl 3", 16, true, "", ""},
-      {"2 SHL 3", 16, true, "", ""},
-      {"1 << 33", 2, true, "", ""},  // counts modulo 32
-      {"256 >> 36", 16, true, "", ""},
-      {"-16 >> 2", -4, true, "", ""},  // arithmetic
-      {"-8 shr 1", -4, true, "", ""},
-      {"-16 >>> 28", 15, true, "", ""},  // logical
-      {"2 + 3", 5, true, "", ""},
-      {"2 - 3", -1, true, "", ""},
-      {"6 * 7", 42, true, "", ""},
-      {"7 / 2", 3, true, "", ""},
+      {"-1 > 1", 0, true, "", ""},     {"5 <? 3", 3, true, "", ""},
+      {"5 >? 3", 5, true, "", ""},     {"-1 <? 1", -1, true, "", ""},
+      {"-1 >? 1", 1, true, "", ""},    {"2 << 3", 16, true, "", ""},
+      {"2 shl 3", 16, true, "", ""},   {"2 SHL 3", 16, true, "", ""},
+      {"1 << 33", 2, true, "", ""},                                       // counts modulo 32
+      {"256 >> 36", 16, true, "", ""}, {"-16 >> 2", -4, true, "", ""},    // arithmetic
+      {"-8 shr 1", -4, true, "", ""},  {"-16 >>> 28", 15, true, "", ""},  // logical
+      {"2 + 3", 5, true, "", ""},      {"2 - 3", -1, true, "", ""},
+      {"6 * 7", 42, true, "", ""},     {"7 / 2", 3, true, "", ""},
       {"-7 / 2", -3, true, "", ""},  // truncated towards zero
-      {"7 % 4", 3, true, "", ""},
-      {"7%4", 3, true, "", ""},
+      {"7 % 4", 3, true, "", ""},      {"7%4", 3, true, "", ""},
       {"-7 % 2", -1, true, "", ""},  // sign of the dividend
-      {"7 % -2", 1, true, "", ""},
-      {"7 mod 4", 3, true, "", ""},
+      {"7 % -2", 1, true, "", ""},     {"7 mod 4", 3, true, "", ""},
       {"7 MOD 4", 3, true, "", ""},
   });
 }
@@ -187,25 +163,16 @@ TEST_F(ExpressionTest, WordOperatorsNeedAKeywordEndAfterThem) {
 TEST_F(ExpressionTest, PrimariesAndWhereTheCursorStops) {
   CurAddress = 0x8000;
   CheckAll({
-      {"$", 0x8000, true, "", ""},
-      {"$ + 2", 0x8002, true, "", ""},
+      {"$", 0x8000, true, "", ""},   {"$ + 2", 0x8002, true, "", ""},
       {"$$", 0x8000, true, "$", ""},  // without a device: '$' and a stray '$'
-      {"$ff", 255, true, "", ""},
-      {"#10", 16, true, "", ""},
-      {"&h10", 16, true, "", ""},
-      {"&h", 0, true, "", ""},
-      {"&b11", 3, true, "", ""},
-      {"%101", 5, true, "", ""},
-      {"0FFh", 255, true, "", ""},
-      {"12h+1", 19, true, "", ""},
-      {"'A' + 1", 66, true, "", ""},
-      {"\"AB\"", 16706, true, "", ""},
-      {"'\\n'", 10, true, "", ""},
-      {"  7  ", 7, true, "", ""},
-      {"(((1)))", 1, true, "", ""},
-      {"1 2", 1, true, "2", ""},
-      {"1+2 ,x", 3, true, ",x", ""},
-      {"(1)]", 1, true, "]", ""},
+      {"$ff", 255, true, "", ""},    {"#10", 16, true, "", ""},
+      {"&h10", 16, true, "", ""},    {"&h", 0, true, "", ""},
+      {"&b11", 3, true, "", ""},     {"%101", 5, true, "", ""},
+      {"0FFh", 255, true, "", ""},   {"12h+1", 19, true, "", ""},
+      {"'A' + 1", 66, true, "", ""}, {"\"AB\"", 16706, true, "", ""},
+      {"'\\n'", 10, true, "", ""},   {"  7  ", 7, true, "", ""},
+      {"(((1)))", 1, true, "", ""},  {"1 2", 1, true, "2", ""},
+      {"1+2 ,x", 3, true, ",x", ""}, {"(1)]", 1, true, "]", ""},
   });
 }
 
@@ -257,7 +224,7 @@ TEST_F(ExpressionTest, ReportClassesFollowThePass) {
            {"#", 2, ""},
            {"#", 3, "error: Syntax error: #"},
            {"#", 4, "error: Syntax error: #"},
-           {"#80000000 + #", 3, "error: Overflow"},  // the overflow silences the rest of the line
+           {"#80000000 + #", 3, "error: Overflow"},    // the overflow silences the rest of the line
            {"1/0 + #", 3, "error: Division by zero"},  // a syntax error only as the line's first
        }) {
     SCOPED_TRACE(std::string(c.text) + " in pass " + std::to_string(c.pass));

@@ -435,7 +435,9 @@ TEST_F(LiteralTest, CharacterConstants) {
                              {"\"a'b\"", 0x612762, true, "", ""},
                              {"'a\"b'", 0x612262, true, "", ""},
                              {"'\xE0'", -32, true, "", ""},  // codes from 128 count negative
-                             {"'\x80" "A'", -128 * 256 + 65, true, "", ""},
+                             {"'\x80"
+                              "A'",
+                              -128 * 256 + 65, true, "", ""},
                              {"'\\n'", 10, true, "", ""},
                              {"'\\''", 39, true, "", ""},
                              {"'\\x'", 92 * 256 + 'x', true, "", "error: Unknown escape: x'"},
@@ -466,12 +468,30 @@ TEST_F(LexerTest, EscapeSequences) {
     const char* reports;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"\\\"", '"', "", ""},   {"\\'", '\'', "", ""}, {"\\?", '?', "", ""}, {"\\\\", '\\', "", ""},
-           {"\\a", 7, "", ""},      {"\\A", 7, "", ""},    {"\\b", 8, "", ""},   {"\\B", 8, "", ""},
-           {"\\d", 127, "", ""},    {"\\D", 127, "", ""},  {"\\e", 27, "", ""},  {"\\E", 27, "", ""},
-           {"\\f", 12, "", ""},     {"\\F", 12, "", ""},   {"\\n", 10, "", ""},  {"\\N", 10, "", ""},
-           {"\\r", 13, "", ""},     {"\\R", 13, "", ""},   {"\\t", 9, "", ""},   {"\\T", 9, "", ""},
-           {"\\v", 11, "", ""},     {"\\V", 11, "", ""},   {"x", 'x', "", ""},   {"\xE0", 0xE0, "", ""},
+           {"\\\"", '"', "", ""},
+           {"\\'", '\'', "", ""},
+           {"\\?", '?', "", ""},
+           {"\\\\", '\\', "", ""},
+           {"\\a", 7, "", ""},
+           {"\\A", 7, "", ""},
+           {"\\b", 8, "", ""},
+           {"\\B", 8, "", ""},
+           {"\\d", 127, "", ""},
+           {"\\D", 127, "", ""},
+           {"\\e", 27, "", ""},
+           {"\\E", 27, "", ""},
+           {"\\f", 12, "", ""},
+           {"\\F", 12, "", ""},
+           {"\\n", 10, "", ""},
+           {"\\N", 10, "", ""},
+           {"\\r", 13, "", ""},
+           {"\\R", 13, "", ""},
+           {"\\t", 9, "", ""},
+           {"\\T", 9, "", ""},
+           {"\\v", 11, "", ""},
+           {"\\V", 11, "", ""},
+           {"x", 'x', "", ""},
+           {"\xE0", 0xE0, "", ""},
            {"\\q1", '\\', "q1", "error: Unknown escape: q1"},
            {"\\", '\\', "", "error: Unknown escape"},
        }) {
@@ -535,9 +555,7 @@ TEST_F(LexerTest, StringsAndFileNames) {
     char* result = nullptr;
     bool currentDirFirst = !c.currentDirFirst;
     EXPECT_EQ(c.reports, Reports([&] {
-                result = c.form == 0   ? GetString(p)
-                         : c.form == 1 ? GetFileName(p)
-                                       : GetFileName(p, currentDirFirst);
+                result = c.form == 0 ? GetString(p) : c.form == 1 ? GetFileName(p) : GetFileName(p, currentDirFirst);
               }));
     ASSERT_NE(nullptr, result);
     EXPECT_STREQ(c.result, result);

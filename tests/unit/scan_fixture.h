@@ -18,6 +18,7 @@
 class ScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    saved_ = {pass, CurrentLocalLine, PreviousErrorLine, IsSkipErrors, synerr, CurAddress, DeviceID, Page};
     pass = 3;  // reports of every class except "pass 1 only" are shown
     CurrentLocalLine = 1;
     PreviousErrorLine = -1;
@@ -31,8 +32,15 @@ class ScanTest : public ::testing::Test {
     IsLabelNotFound = 0;
   }
   void TearDown() override {
+    pass = saved_.pass;
+    CurrentLocalLine = saved_.line;
+    PreviousErrorLine = saved_.previousErrorLine;
+    IsSkipErrors = saved_.skipErrors;
+    synerr = saved_.synerr;
+    CurAddress = saved_.address;
+    DeviceID = saved_.deviceID;
+    Page = saved_.page;
     Options::IsKelvoCompatibilityMode = false;
-    DeviceID = nullptr;
   }
 
   // A new source line: lifts the per-line suppression of reports.
@@ -60,4 +68,13 @@ class ScanTest : public ::testing::Test {
     }
     return out;
   }
+
+ private:
+  struct Saved {
+    int pass, line, previousErrorLine;
+    bool skipErrors, synerr;
+    aint address;
+    char* deviceID;
+    CDevicePage* page;
+  } saved_{};
 };
