@@ -1,5 +1,6 @@
 # The messages of the data directives. An unreadable value makes the whole
-# word-list line emit nothing; an illegal alignment emits nothing.
+# word-list line emit nothing and leaves the rest of the line to the line
+# parser; an illegal alignment emits nothing.
 exit: 2
 === file main.asm
  output "out.bin"
@@ -23,8 +24,8 @@ exit: 2
 === out out.bin
 01 02
 === stdout
-@passes 0 11 26
-Errors: 41, warnings: 0, compiled: 19 lines, work time: <TIME> seconds.
+@passes 0 11 30
+Errors: 49, warnings: 0, compiled: 19 lines, work time: <TIME> seconds.
 === stderr
 main.asm(3):: error: DW/DEFW/WORD with no arguments
 main.asm(4):: error: D24 with no arguments
@@ -41,9 +42,13 @@ main.asm(3):: error: DW/DEFW/WORD with no arguments
 main.asm(4):: error: D24 with no arguments
 main.asm(5):: error: DWORD with no arguments
 main.asm(6):: error: [DW/DEFW/WORD] Syntax error: 2z
+main.asm(6):: error: Unexpected: 2z
 main.asm(7):: error: [D24] Syntax error: 2z
+main.asm(7):: error: Unexpected: 2z
 main.asm(8):: error: [DWORD] Syntax error: 2z
+main.asm(8):: error: Unexpected: 2z
 main.asm(9):: error: [BLOCK] Syntax Error: 2z
+main.asm(9):: error: Unexpected: 2z
 main.asm(10):: error: [ALIGN] Illegal align
 main.asm(11):: error: [ALIGN] Illegal align byte
 main.asm(12):: error: [ALIGN] Illegal align byte
@@ -56,9 +61,13 @@ error: DW/DEFW/WORD with no arguments
 error: D24 with no arguments
 error: DWORD with no arguments
 error: [DW/DEFW/WORD] Syntax error: 2z
+error: Unexpected: 2z
 error: [D24] Syntax error: 2z
+error: Unexpected: 2z
 error: [DWORD] Syntax error: 2z
+error: Unexpected: 2z
 error: [BLOCK] Syntax Error: 2z
+error: Unexpected: 2z
 error: [ALIGN] Illegal align
 error: [ALIGN] Illegal align byte
 error: [ALIGN] Illegal align byte

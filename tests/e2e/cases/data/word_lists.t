@@ -12,7 +12,7 @@
  dd 0x12345678
  dd -1,5
  defd -2
- dword 0x80000000
+ dword 0x7FFFFFFF+1
  .DEFD 1 , 2 ,
 === out out.bin
 01 00 34 12           ; dw 1,0x1234
@@ -24,7 +24,7 @@ FF FF FF FF           ; defw 0xFFFF, -1
 78 56 34 12           ; dd 0x12345678
 FF FF FF FF 05 00 00 00 ; dd -1,5
 FE FF FF FF           ; defd -2
-00 00 00 80           ; dword 0x80000000
+00 00 00 80           ; dword 0x7FFFFFFF+1
 01 00 00 00 02 00 00 00 ; .DEFD 1 , 2 ,
 === stdout
 @passes 0 0 0

@@ -1,5 +1,5 @@
 # The messages of DEVICE, SLOT, PAGE and ORG's page operand. A refused
-# DEVICE leaves plain mode.
+# DEVICE leaves plain mode; an operand that is no name stays on the line.
 args: --nologo --tarvex-mode main.asm
 exit: 2
 === file main.asm
@@ -19,14 +19,15 @@ exit: 2
  device zxspectrum1024
  page 64
 === stdout
-@passes 0 3 16
-Errors: 29, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
+@passes 0 3 17
+Errors: 31, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
 === stderr
 main.asm(6):: error: [SLOT] Negative slot number are not allowed: 
 main.asm(8):: error: [PAGE] Negative page number are not allowed: 
 main.asm(12):: error: [ORG] Negative page number are not allowed: 
 main.asm(1):: error: [DEVICE] Invalid parameter
 main.asm(2):: error: [DEVICE] Syntax error
+main.asm(2):: error: Unexpected: 48
 main.asm(3):: error: [DEVICE] Invalid parameter
 main.asm(5):: error: [SLOT] Slot number must be in range 0..3
 main.asm(6):: error: [SLOT] Negative slot number are not allowed: 
@@ -40,6 +41,7 @@ main.asm(13):: error: [ORG] Syntax error:
 main.asm(15):: error: [PAGE] Page number must be in range 0..63
 error: [DEVICE] Invalid parameter
 error: [DEVICE] Syntax error
+error: Unexpected: 48
 error: [DEVICE] Invalid parameter
 error: [SLOT] Slot number must be in range 0..3
 error: [SLOT] Negative slot number are not allowed: 

@@ -1,7 +1,8 @@
 # OUTPUT's mode letter: append adds at the end of an existing file, rewind
 # overwrites it from the start and keeps its tail, truncate (also the
 # default) empties it; missing files are created in every mode. Another
-# letter is a syntax error and truncates.
+# letter is a syntax error and truncates. (Pass 4 does not repeat the error:
+# the same line had the last error of pass 3.)
 exit: 2
 === file a.bin hex
 11 22 33 44 55
@@ -44,7 +45,6 @@ E1
 F1
 === stdout
 @passes 0 0 1
-Errors: 2, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
+Errors: 1, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
 === stderr
 main.asm(13):: error: Syntax error: output "x.bin",x
-error: Syntax error: output "x.bin",x
