@@ -12,7 +12,7 @@
 
 namespace {
 
-class Devices_ : public ::testing::Test {
+class DeviceModels : public ::testing::Test {
  protected:
   void SetUp() override {
     hw::devices::Deinit();
@@ -31,7 +31,7 @@ class Devices_ : public ::testing::Test {
 // Byte of the selected device's memory at an address, through the mapping.
 unsigned char At(unsigned address) { return Device->GetSlot((aint)(address / 0x4000))->Page->RAM[address % 0x4000]; }
 
-TEST_F(Devices_, EveryModelHasFourSlotsOfSixteenKilobytes) {
+TEST_F(DeviceModels, EveryModelHasFourSlotsOfSixteenKilobytes) {
   struct Model {
     const char* name;
     int pages;
@@ -63,7 +63,7 @@ TEST_F(Devices_, EveryModelHasFourSlotsOfSixteenKilobytes) {
 }
 
 // The documented landmarks of the 48 KB image; every other byte is zero.
-TEST_F(Devices_, The48KModelStartsWithABasicProgramRunning) {
+TEST_F(DeviceModels, The48KModelStartsWithABasicProgramRunning) {
   ASSERT_TRUE(SetDevice("ZXSPECTRUM48"));
   struct Byte {
     unsigned address;
@@ -81,7 +81,7 @@ TEST_F(Devices_, The48KModelStartsWithABasicProgramRunning) {
   }
 }
 
-TEST_F(Devices_, The128KFamilyKeepsScreenAndSystemVariablesInPageFive) {
+TEST_F(DeviceModels, The128KFamilyKeepsScreenAndSystemVariablesInPageFive) {
   for (const char* name : {"ZXSPECTRUM128", "ZXSPECTRUM256", "ZXSPECTRUM512", "ZXSPECTRUM1024"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(SetDevice(name));
@@ -104,7 +104,7 @@ TEST_F(Devices_, The128KFamilyKeepsScreenAndSystemVariablesInPageFive) {
   }
 }
 
-TEST_F(Devices_, UpperCaseNamesReturnToTheFirstInstance) {
+TEST_F(DeviceModels, UpperCaseNamesReturnToTheFirstInstance) {
   ASSERT_TRUE(SetDevice("ZXSPECTRUM48"));
   CDevice* first = Device;
   first->GetPage(2)->RAM[0] = 0x5A;
@@ -119,7 +119,7 @@ TEST_F(Devices_, UpperCaseNamesReturnToTheFirstInstance) {
   EXPECT_EQ(InstanceCount(), 2);
 }
 
-TEST_F(Devices_, LowerCaseNamesBuildAFreshInstanceEveryTime) {
+TEST_F(DeviceModels, LowerCaseNamesBuildAFreshInstanceEveryTime) {
   ASSERT_TRUE(SetDevice("zxspectrum128"));
   CDevice* first = Device;
   first->GetSlot(3)->Page = first->GetPage(0);
@@ -134,7 +134,7 @@ TEST_F(Devices_, LowerCaseNamesBuildAFreshInstanceEveryTime) {
   EXPECT_EQ(first->Next, Device);
 }
 
-TEST_F(Devices_, OtherSpellingsSelectNothing) {
+TEST_F(DeviceModels, OtherSpellingsSelectNothing) {
   for (const char* name : {"ZxSpectrum48", "zxSPECTRUM48", "ZXSPECTRUM", "zxspectrum4", "zxspectrum480",
                            "ZXSPECTRUM48 ", "48", "", "ZXSPECTRUM2048"}) {
     SCOPED_TRACE(name);
@@ -148,7 +148,7 @@ TEST_F(Devices_, OtherSpellingsSelectNothing) {
   EXPECT_FALSE(IsZXSpectrumDevice(nullptr));
 }
 
-TEST_F(Devices_, NoNameMeansPlainModeAndKeepsTheDevices) {
+TEST_F(DeviceModels, NoNameMeansPlainModeAndKeepsTheDevices) {
   ASSERT_TRUE(SetDevice("ZXSPECTRUM512"));
   CDevice* selected = Device;
   EXPECT_TRUE(SetDevice(nullptr));
@@ -159,7 +159,7 @@ TEST_F(Devices_, NoNameMeansPlainModeAndKeepsTheDevices) {
   EXPECT_EQ(Device, selected);
 }
 
-TEST_F(Devices_, WrongSlotAndPageNumbersFallBackToTheFirstEntry) {
+TEST_F(DeviceModels, WrongSlotAndPageNumbersFallBackToTheFirstEntry) {
   ASSERT_TRUE(SetDevice("ZXSPECTRUM48"));
   line[0] = 0;
   lp = line;
@@ -171,7 +171,7 @@ TEST_F(Devices_, WrongSlotAndPageNumbersFallBackToTheFirstEntry) {
   EXPECT_EQ(ErrorCount, errors + 3);
 }
 
-TEST_F(Devices_, EveryPassStartsWithoutDisplacementAtTheFirstPage) {
+TEST_F(DeviceModels, EveryPassStartsWithoutDisplacementAtTheFirstPage) {
   ASSERT_TRUE(SetDevice("ZXSPECTRUM128"));
   CurAddress = 0xC123;
   PseudoORG = 1;

@@ -44,20 +44,20 @@ struct WordList {
 
 // Reads the comma-separated values of DW, D24 and DD; a trailing comma is
 // accepted. Returns the count, or -1 after a report (nothing is emitted then).
-int ReadWordValues(aint* values, const WordList& texts) {
+int ReadWordValues(aint* values, const WordList& list) {
   if (SkipBlanks()) {
-    Error(texts.noArguments, nullptr, EStatus::FromPass2);
+    Error(list.noArguments, nullptr, EStatus::FromPass2);
     return -1;
   }
   int count = 0;
   for (;;) {
     aint value;
     if (!Parse::Expression(lp, value)) {
-      Error(texts.syntaxError, lp, EStatus::FromPass3OncePerLine);
+      Error(list.syntaxError, lp, EStatus::FromPass3OncePerLine);
       return -1;
     }
-    if (texts.check) texts.check(value, true);
-    if (count == MAX_VALUES) Error(texts.tooMany, nullptr, EStatus::Fatal, -1);
+    if (list.check) list.check(value, true);
+    if (count == MAX_VALUES) Error(list.tooMany, nullptr, EStatus::Fatal, -1);
     values[count++] = value;
     if (SkipBlanks() || *lp != ',') return count;
     ++lp;
