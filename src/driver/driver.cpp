@@ -19,6 +19,7 @@ int pass = 0;                                  // 1..4 while assembling, 9999 af
 char SourceFNames[MAX_SOURCE_FILES][260];      // source files in command-line order
 int SourceFNamesCount = 0;                     // entries used in SourceFNames
 std::string CurrentDirectory;                  // directory of the file being read
+bool OutputFilesOpen = false;                  // OpenDest ran in pass 3 and Close has not run yet
 
 void ShowLogo() { printf("Zelmar Z80 Cross-Assembler v%s (build %s)\n", PRODUCT_VERSION, PRODUCT_BUILT_AT); }
 
@@ -58,8 +59,12 @@ void InitPass(int p) {
   DefineTable.Replace("_WARNINGS", "0");
 }
 
+// Buffered output reaches the disk before the process ends.
 void ExitASM(int status) {
-  if (pass >= 3) Close();
+  if (OutputFilesOpen) {
+    OutputFilesOpen = false;
+    Close();
+  }
   fflush(stdout);
   hw::Deinit();
   exit(status);
