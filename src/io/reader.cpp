@@ -116,8 +116,10 @@ void CopyByte(char c) {
   } else if (c == '"' && !rlsquotes && !rlcomment) {
     rldquotes = !rldquotes;
   } else if (!rlsquotes && !rldquotes) {
-    if (c == ';' || (c == '/' && rlppos > line && rlppos[-1] == '/')) rlcomment = true;
-    else if (!rlcomment && IsColonBlank(c)) rlspace = true;
+    if (c == ';' || (c == '/' && rlppos > line && rlppos[-1] == '/'))
+      rlcomment = true;
+    else if (!rlcomment && IsColonBlank(c))
+      rlspace = true;
   }
   PutChar(c);
 }

@@ -5,8 +5,8 @@
 
 class CStringsList;
 
-constexpr int LINEMAX = 2048;      // size of the logical line buffer
-constexpr int RL_CHUNK = 4096;     // bytes read from a source file at a time
+constexpr int LINEMAX = 2048;          // size of the logical line buffer
+constexpr int RL_CHUNK = 4096;         // bytes read from a source file at a time
 constexpr int MAX_INCLUDE_LEVEL = 20;  // deepest nesting below a command-line file
 
 extern char line[LINEMAX];

@@ -1,5 +1,7 @@
 // Error and warning reports: the passes each class is shown in, the
 // suppression on one line, the two text forms and the counters.
+#include "driver/errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "driver/errors.h"
 #include "io/listing.h"
 #include "io/reader.h"
 #include "tables/defines.h"
@@ -101,11 +102,15 @@ TEST_F(Reports, SuppressionByLineNumber) {
     Step steps[3];
   } cases[] = {
       {"class 6 silences the rest of its line",
-       {{5, EStatus::FromPass2SkipLine, true}, {5, EStatus::FromPass3OncePerLine, false}, {5, EStatus::FromPass3, false}}},
+       {{5, EStatus::FromPass2SkipLine, true},
+        {5, EStatus::FromPass3OncePerLine, false},
+        {5, EStatus::FromPass3, false}}},
       {"... but not the next line",
        {{5, EStatus::FromPass2SkipLine, true}, {6, EStatus::FromPass3, true}, {6, EStatus::FromPass3, true}}},
       {"class 5 only for a line without errors",
-       {{5, EStatus::FromPass3, true}, {5, EStatus::FromPass3OncePerLine, false}, {6, EStatus::FromPass3OncePerLine, true}}},
+       {{5, EStatus::FromPass3, true},
+        {5, EStatus::FromPass3OncePerLine, false},
+        {6, EStatus::FromPass3OncePerLine, true}}},
       {"other classes repeat on one line",
        {{5, EStatus::FromPass3, true}, {5, EStatus::FromPass2, true}, {5, EStatus::EveryPass, true}}},
       {"after class 6 another class lifts the silence",
@@ -148,8 +153,8 @@ TEST_F(Reports, TextForms) {
   for (const auto& c : cases) {
     SetUp();
     At(c.pass, 7);
-    std::string text = c.warning ? WarningText("Boom", c.bad, EStatus::EveryPass)
-                                 : ErrorText("Boom", c.bad, EStatus::EveryPass);
+    std::string text =
+        c.warning ? WarningText("Boom", c.bad, EStatus::EveryPass) : ErrorText("Boom", c.bad, EStatus::EveryPass);
     EXPECT_EQ(text, c.text);
     EXPECT_STREQ(ErrorLine, c.text);
   }

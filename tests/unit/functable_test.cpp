@@ -1,10 +1,10 @@
 // The hashed word table behind the directive and mnemonic lookups.
+#include "parser/functable.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "parser/functable.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(FunctionTable, DottedInsertionKnowsFourFormsOnly) {
     const char* word;
     int handler;
   } cases[] = {
-      {"org", 1}, {"ORG", 1}, {".org", 1}, {".ORG", 1},   // the four stored forms
+      {"org", 1}, {"ORG", 1},  {".org", 1},  {".ORG", 1},  // the four stored forms
       {"Org", 0}, {".Org", 0}, {"oRG", 0},                 // mixed case is not stored
       {"or", 0},  {"orgx", 0}, {"..org", 0}, {"", 0},      // near misses
   };
@@ -78,7 +78,7 @@ TEST(FunctionTable, DottedEndAtLineStartRunsNothing) {
     int handler;
   } cases[] = {
       {".end", true, 0}, {".END", true, 0},  // with --dirbol these are labels
-      {"end", true, 1},  {"END", true, 1},   {".end", false, 1}, {".END", false, 1},
+      {"end", true, 1},  {"END", true, 1},  {".end", false, 1}, {".END", false, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(Lookup(*table, c.word, c.atLineStart), c.handler) << c.word;
 }
@@ -100,9 +100,9 @@ TEST(FunctionTable, SlotOfAWord) {
     const char* word;
     int slot;
   } cases[] = {
-      {"", 0},       {"a", 97},        {"ab", 874},     // 8*97+98
-      {"`j", 874},   {"z(?", 4095},    {"z)7", 4095},   // 64*122+8*40+63 = 8191
-      {"org", 4023}, {"\x80", 3968},  {"\xF8\x80", 3904},  // 8119; -128; 8*-8-128 = -192
+      {"", 0},       {"a", 97},      {"ab", 874},         // 8*97+98
+      {"`j", 874},   {"z(?", 4095},  {"z)7", 4095},       // 64*122+8*40+63 = 8191
+      {"org", 4023}, {"\x80", 3968}, {"\xF8\x80", 3904},  // 8119; -128; 8*-8-128 = -192
   };
   for (const auto& c : cases) EXPECT_EQ(CFunctionTable::Slot(c.word), c.slot) << c.word;
 }

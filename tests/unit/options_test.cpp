@@ -1,5 +1,7 @@
 // Command-line options, the file search and the defines that show the
 // options to sources.
+#include "driver/options.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "driver/options.h"
 #include "tables/defines.h"
 
 namespace {
@@ -78,10 +79,14 @@ TEST(Options, FlagsWithOneOrTwoDashes) {
     const char* arg;
     bool* flag;
   } cases[] = {
-      {"--help", &Options::IsHelp},          {"-help", &Options::IsHelp},
-      {"--help=1", &Options::IsHelp},        {"--lstlab", &Options::AddLabelListing},
-      {"--fullpath", &Options::IsShowFullPath}, {"--reversepop", &Options::IsReversePOP},
-      {"-nologo", &Options::HideLogo},       {"--dirbol", &Options::IsPseudoOpBOF},
+      {"--help", &Options::IsHelp},
+      {"-help", &Options::IsHelp},
+      {"--help=1", &Options::IsHelp},
+      {"--lstlab", &Options::AddLabelListing},
+      {"--fullpath", &Options::IsShowFullPath},
+      {"--reversepop", &Options::IsReversePOP},
+      {"-nologo", &Options::HideLogo},
+      {"--dirbol", &Options::IsPseudoOpBOF},
       {"--tarvex-mode", &Options::IsTarvexCompatibilityMode},
       {"-kelvo-mode", &Options::IsKelvoCompatibilityMode},
   };
@@ -121,7 +126,7 @@ TEST(Options, IncludeDirectories) {
       {{"-isrc"}, {".", "src"}},
       {{"--inc=src"}, {".", "src"}},
       {{"-inc=src"}, {".", "src"}},
-      {{"-Ia=b"}, {".", "a=b"}},           // everything after the letter
+      {{"-Ia=b"}, {".", "a=b"}},             // everything after the letter
       {{"--include=x"}, {".", "nclude=x"}},  // no such option: the i form
       {{"--inc=a", "--inc=b", "-Ia"}, {".", "a", "b", "a"}},
   };
@@ -215,15 +220,15 @@ TEST_F(FileSearch, OrderOfTheDirectories) {
     bool currentDirFirst, tarvex;
     const char* found;
   } cases[] = {
-      {"f", true, false, "cur/f"},            // the including file's directory first
-      {"f", false, false, "f"},               // "." first, then the include dirs
-      {"<f", false, false, "f"},              // the angle bracket is not part of the name
-      {"f", false, true, "cur/f"},            // extended dialect: its directory first
-      {"onlyb", true, false, "b/onlyb"},      // include dirs in order
+      {"f", true, false, "cur/f"},               // the including file's directory first
+      {"f", false, false, "f"},                  // "." first, then the include dirs
+      {"<f", false, false, "f"},                 // the angle bracket is not part of the name
+      {"f", false, true, "cur/f"},               // extended dialect: its directory first
+      {"onlyb", true, false, "b/onlyb"},         // include dirs in order
       {"onlycur", false, false, "cur/onlycur"},  // its directory last
-      {"../a/f", true, false, "a/f"},         // "." and ".." steps are resolved
-      {"none", true, false, ""},              // found nowhere: empty path
-      {"cur", true, true, ""},                // directories are not files
+      {"../a/f", true, false, "a/f"},            // "." and ".." steps are resolved
+      {"none", true, false, ""},                 // found nowhere: empty path
+      {"cur", true, true, ""},                   // directories are not files
   };
   for (const auto& c : cases) {
     Options::IsTarvexCompatibilityMode = c.tarvex;

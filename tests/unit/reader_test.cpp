@@ -1,5 +1,7 @@
 // The source reader: cutting bytes into logical lines, the line counters,
 // chunk boundaries, the length limit, the block readers and file opening.
+#include "io/reader.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +18,6 @@
 #include "driver/errors.h"
 #include "driver/options.h"
 #include "hw/cpu/cpu.h"
-#include "io/reader.h"
 #include "parser/parser.h"
 #include "tables/defines.h"
 
@@ -113,7 +114,7 @@ TEST_F(Reader, ColonsQuotationsAndComments) {
       {" nop // a : b\n", {{" nop // a : b", 1}, {"", 2}}},
       {" ld a,4/2 : x\n", {{" ld a,4/2 ", 1}, {"\t x", 1}, {"", 2}}},
       {" db \"x\n a : b\n", {{" db \"x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},  // quotes end with the line
-      {"; x\n a : b\n", {{"; x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},        // comments too
+      {"; x\n a : b\n", {{"; x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},          // comments too
       {"\xA0:x\n", {{"\xA0", 1}, {"\tx", 1}, {"", 2}}},  // a code of 128 or more is a blank here
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source), c.cuts) << c.source;
@@ -128,9 +129,9 @@ TEST_F(Reader, DirectiveBeforeAColonEndsTheStatementAndCountsTwice) {
       {"endm:nop\n", true, {{"endm", 1}, {"\tnop", 2}, {"", 3}}},
       {"ENDM::nop\n", true, {{"ENDM", 1}, {"\tnop", 2}, {"", 3}}},
       {".endm:nop\n", true, {{".endm", 1}, {"\tnop", 2}, {"", 3}}},
-      {"endm:nop\n", false, {{"endm", 1}, {"\tnop", 2}, {"", 3}}},  // in both modes
-      {"Endm:nop\n", true, {{"Endm: nop", 1}, {"", 2}}},           // no directive: a label
-      {" endm:nop\n", true, {{" endm", 1}, {"\tnop", 1}, {"", 2}}},  // after a blank: a split
+      {"endm:nop\n", false, {{"endm", 1}, {"\tnop", 2}, {"", 3}}},               // in both modes
+      {"Endm:nop\n", true, {{"Endm: nop", 1}, {"", 2}}},                         // no directive: a label
+      {" endm:nop\n", true, {{" endm", 1}, {"\tnop", 1}, {"", 2}}},              // after a blank: a split
       {"endm:a : b\n", true, {{"endm", 1}, {"\ta ", 1}, {"\t b", 2}, {"", 3}}},  // counted again at its end
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source, c.splitByColon), c.cuts) << c.source;
@@ -200,7 +201,7 @@ TEST_F(Reader, LineTooLongIsFatal) {
   } cases[] = {
       {std::string(2047, 'x') + "\n", "^r.asm\\(1\\):: error: Line too long\n$"},
       {"a\n" + std::string(3000, 'x'), "^r.asm\\(2\\):: error: Line too long\n$"},
-      {std::string(2044, 'l') + ":x\n", "^r.asm\\(1\\):: error: Line too long\n$"},  // "lll: x" has 2047
+      {std::string(2044, 'l') + ":x\n", "^r.asm\\(1\\):: error: Line too long\n$"},   // "lll: x" has 2047
       {" a : " + std::string(2045, 'x'), "^r.asm\\(1\\):: error: Line too long\n$"},  // tab + blank + 2045
   };
   for (const auto& c : cases) EXPECT_EXIT(CutText(c.source), testing::ExitedWithCode(2), c.message);
@@ -264,7 +265,7 @@ struct BlockCase {
   const char* source;
   bool kelvo;
   int result;
-  const char* rest;      // lp after the block, null: left unchanged
+  const char* rest;       // lp after the block, null: left unchanged
   const char* assembled;  // errors of the assembled lines
   const char* next;       // the next line read after the block
 };
@@ -285,7 +286,8 @@ void CheckBlock(int (*reader)(), const BlockCase& c, const std::string& stderrTe
 TEST_F(BlockReader, ReadFileAssemblesUpToElseOrEndif) {
   const BlockCase cases[] = {
       {" frob1\n frob2\n endif rest\n after\n", false, 2, " rest",
-       "r.asm(1):: error: Unrecognized instruction: frob1\nr.asm(2):: error: Unrecognized instruction: frob2\n", " after"},
+       "r.asm(1):: error: Unrecognized instruction: frob1\nr.asm(2):: error: Unrecognized instruction: frob2\n",
+       " after"},
       {" frob1\n ELSE x\n frob2\n", false, 1, " x", "r.asm(1):: error: Unrecognized instruction: frob1\n", " frob2"},
       {"\t.endif\n", false, 2, "", "", ""},
       {" EndIf\n endifx\n endif\n", false, 2, "",
@@ -312,7 +314,7 @@ TEST_F(BlockReader, SkipFileFindsTheMatchingEnd) {
       {" IFN a\n ifused\n IFNUSED b\n endif\n endif\n ENDIF\n .else q\n", false, 1, " q", "", ""},
       {" if 1\n else\n endif\n .ENDIF t\n", false, 2, " t", "", ""},
       {" Else\n Endif\n\tELSE\n", false, 1, "", "", ""},
-      {" if x\n endc\n endif e\n", true, 2, " e", "", ""},  // ENDC closes like ENDIF
+      {" if x\n endc\n endif e\n", true, 2, " e", "", ""},   // ENDC closes like ENDIF
       {" cond x\n endc\n endc r\n", true, 2, " r", "", ""},  // a nested COND is counted
   };
   for (const auto& c : cases) {
