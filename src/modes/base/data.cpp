@@ -57,7 +57,10 @@ int ReadWordValues(aint* values, const WordList& list) {
       return -1;
     }
     if (list.check) list.check(value, true);
-    if (count == MAX_VALUES) Error(list.tooMany, nullptr, EStatus::Fatal, -1);
+    if (count == MAX_VALUES) {
+      Error(list.tooMany, nullptr, EStatus::Fatal, -1);
+      return -1;
+    }
     values[count++] = value;
     if (SkipBlanks() || *lp != ',') return count;
     ++lp;
