@@ -95,12 +95,18 @@ void ExpandMacroOrStructure() {
 // ---------------------------------------------------------------------------
 // Labels
 
+// The rest of a line whose label definition was refused is not parsed as a
+// statement: it is the value of that definition.
+void DropRestOfLine() { lp += strlen(lp); }
+
 // EQU and DEFL values; an unreadable expression counts as 0.
 aint LabelExpression() {
+  SkipBlanks();
   char* start = lp;
   aint value;
   if (!Parse::Expression(lp, value)) {
     Error("Expression error", start, EStatus::FromPass2);
+    DropRestOfLine();
     value = 0;
   }
   if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
@@ -134,6 +140,7 @@ bool EmitLabelledStructure(const char* label) {
 void DefineNumberedLabel(const char* label) {
   if (NeedEQU() || NeedDEFL() || NeedField()) {
     Error("Number labels only allowed as address labels", nullptr, EStatus::FromPass2);
+    DropRestOfLine();
     return;
   }
   uint32_t number = 0;

@@ -32,6 +32,31 @@ char overlapCopy[SUBST_BUFLEN];  // input of a step that lies in its own output 
 // preceding word, so "undefine" protects its name as "define" does.
 constexpr const char* ProtectingWords[] = {"ifdef", "ifndef", "define", "defarray"};
 
+// Character classes of the scanner. Ordinary characters are copied in runs;
+// a name starts with a letter or '_' and goes on with the other name
+// characters; the special ones may start a comment or a quotation, or end
+// the text.
+enum CharClass : unsigned char { ORDINARY, NAME_REST, NAME_START, SPECIAL };
+
+struct CharClasses {
+  CharClass of[256];
+};
+
+constexpr CharClasses MakeCharClasses() {
+  CharClasses t{};
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = NAME_REST;
+  for (char c : {'.', '?', '!', '@', '#'}) t.of[(unsigned char)c] = NAME_REST;
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = NAME_START;
+  t.of[(unsigned char)'_'] = NAME_START;
+  for (char c : {'\0', ';', '/', '"', '\''}) t.of[(unsigned char)c] = SPECIAL;
+  return t;
+}
+
+constexpr CharClasses Classes = MakeCharClasses();
+
+CharClass ClassOf(char c) { return Classes.of[(unsigned char)c]; }
+bool IsNameChar(char c) { return ClassOf(c) == NAME_START || ClassOf(c) == NAME_REST; }
+
 struct Step {
   const char* start;  // beginning of the input
   char* in;           // input cursor
@@ -45,8 +70,19 @@ struct Step {
     if (out - outStart >= MAX_RESULT) Error("line too long after macro expansion", nullptr, EStatus::Fatal, 2);
     *out++ = c;
   }
-  void Put(const char* s) {
-    while (*s) Put(*s++);
+  void Put(const char* from, size_t n) {
+    if (n > (size_t)(MAX_RESULT - (out - outStart)))
+      Error("line too long after macro expansion", nullptr, EStatus::Fatal, 2);
+    memcpy(out, from, n);
+    out += n;
+  }
+  void Put(const char* text) { Put(text, strlen(text)); }
+  // Copies input characters while they belong to the given test.
+  template <typename Test>
+  void CopyWhile(Test test) {
+    char* from = in;
+    while (test(*in)) ++in;
+    Put(from, (size_t)(in - from));
   }
   char Before(int n) const { return in - start >= n ? in[-n] : 0; }
 };
@@ -130,18 +166,12 @@ bool MayBeReplaced(char first) {
 // parameter during an expansion) outside a protected position.
 void Name(Step& s) {
   char* nameStart = s.in;
-  if (!MayBeReplaced(*s.in)) {
-    while (islabchar(*s.in)) s.Put(*s.in++);
-    return;
-  }
+  if (!MayBeReplaced(*s.in)) return s.CopyWhile(IsNameChar);
   char* id = GetID(s.in);
   const char* value = DefineTable.Get(id);
   CStringsList* cells = value ? DefineTable.lastArray : nullptr;
   if (!value && macrolabp) value = MacroDefineTable.getverv(id);
-  if (!value || AfterProtectingWord(s)) {
-    for (const char* c = nameStart; c < s.in; ++c) s.Put(*c);
-    return;
-  }
+  if (!value || AfterProtectingWord(s)) return s.Put(nameStart, (size_t)(s.in - nameStart));
   if (cells && !(value = SelectCell(s, cells))) {
     s.stopped = true;
     return;
@@ -153,16 +183,20 @@ void Name(Step& s) {
 // One character position outside a comment; false at the end of the text.
 bool Plain(Step& s) {
   char c = *s.in;
-  if (!c || c == ';' || (c == '/' && s.in[1] == '/')) return false;
-  if (c == '/' && s.in[1] == '*') {
+  CharClass cls = ClassOf(c);
+  if (cls == ORDINARY || cls == NAME_REST) {
+    s.CopyWhile([](char k) { return ClassOf(k) == ORDINARY || ClassOf(k) == NAME_REST; });
+  } else if (cls == NAME_START) {
+    Name(s);
+  } else if (!c || c == ';' || (c == '/' && s.in[1] == '/')) {
+    return false;
+  } else if (c == '/' && s.in[1] == '*') {
     ++comnxtlin;
     s.in += 2;
   } else if (c == '"' || c == '\'') {
     Quotation(s, true);
-  } else if (isalpha((unsigned char)c) || c == '_') {
-    Name(s);
   } else {
-    s.Put(c);
+    s.Put(c);  // a single '/'
     ++s.in;
   }
   return true;

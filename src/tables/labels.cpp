@@ -121,7 +121,10 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // ---------------------------------------------------------------------------
 // CLabelTable
 
-CLabelTable::CLabelTable() : nextLocation(1) { memset(hashSlots, 0, sizeof hashSlots); }
+CLabelTable::CLabelTable() : nextLocation(1) {
+  memset(hashSlots, 0, sizeof hashSlots);
+  memset(indexSlots, 0, sizeof indexSlots);
+}
 
 // PJW hash over the name's bytes taken as signed values.
 int CLabelTable::Hash(const char* name) {
@@ -134,40 +137,58 @@ int CLabelTable::Hash(const char* name) {
   return (int)(h & SLOT_MASK);
 }
 
-// Probes from the name's slot to the first empty slot or once round the
-// table; removed entries have no name and are passed over.
+// FNV-1a with a final mix, for the lookup index.
+uint32_t CLabelTable::IndexHash(const char* name) {
+  uint32_t h = 2166136261u;
+  for (const char* s = name; *s; ++s) h = (h ^ (unsigned char)*s) * 16777619u;
+  return h ^ (h >> 16);
+}
+
+// Removed entries have no name and are passed over, so a name defined again
+// after its removal is found in its new entry.
 int CLabelTable::Locate(const char* name) const {
-  int start = Hash(name);
-  int slot = start;
-  do {
-    int entry = hashSlots[slot];
+  uint32_t h = IndexHash(name);
+  for (uint32_t slot = h;; ++slot) {
+    int entry = indexSlots[slot % INDEX_SLOTS];
     if (!entry) return 0;
-    if (entries[entry].name && !strcmp(entries[entry].name, name)) return entry;
-    slot = (slot + 1) & SLOT_MASK;
-  } while (slot != start);
-  return 0;
+    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name))
+      return entry;
+  }
+}
+
+// The index has room for three times the entries, so an empty slot is
+// always reached.
+void CLabelTable::AddToIndex(const char* name, int entry) {
+  uint32_t h = IndexHash(name);
+  uint32_t slot = h;
+  while (indexSlots[slot % INDEX_SLOTS]) ++slot;
+  indexSlots[slot % INDEX_SLOTS] = entry;
+  indexHashes[slot % INDEX_SLOTS] = h;
 }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
   // Checked first, so even a call that would only update an entry stops here.
   if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
-  int slot = Hash(name);
-  for (; hashSlots[slot]; slot = (slot + 1) & SLOT_MASK) {
-    CLabelTableEntry& e = entries[hashSlots[slot]];
-    if (!e.name || strcmp(e.name, name)) continue;
+  if (int entry = Locate(name)) {
+    CLabelTableEntry& e = entries[entry];
     if (!e.isDefl && e.isUndefined != -1) return false;
     e.isUndefined = 0;
     e.value = value;
     e.isDefl = isDefl;
     return true;
   }
+  // A new name takes the first empty slot of its probe run; at most
+  // MAX_ENTRIES slots are ever used, so there always is one.
+  int slot = Hash(name);
+  while (hashSlots[slot]) slot = (slot + 1) & SLOT_MASK;
   CLabelTableEntry& e = entries[nextLocation];
   e.name = CopyName(name, 1);
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
-  hashSlots[slot] = nextLocation++;
+  hashSlots[slot] = nextLocation;
+  AddToIndex(e.name, nextLocation++);
   return true;
 }
 
@@ -222,6 +243,7 @@ void CLabelTable::RemoveAll() {
     entries[i] = CLabelTableEntry();
   }
   memset(hashSlots, 0, sizeof hashSlots);
+  memset(indexSlots, 0, sizeof indexSlots);
   nextLocation = 1;
 }
 

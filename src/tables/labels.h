@@ -14,6 +14,11 @@ struct CLabelTableEntry {
 // Open addressing over a fixed slot array with linear probing. Entries are
 // appended in order of first appearance and never move; removed entries keep
 // their slot so that probe chains through them stay intact.
+//
+// Names of similar shape (lbl_001, lbl_002, ...) hash into long runs of
+// used slots, so lookups go through a second, well-spread index over the
+// same entries. It finds exactly the entry the probe run would find; the
+// slot array is still filled in its probing order.
 class CLabelTable {
  public:
   static constexpr int SLOTS = 32768;
@@ -39,7 +44,12 @@ class CLabelTable {
   CLabelTableEntry entries[SLOTS];
 
  private:
+  static constexpr int INDEX_SLOTS = 65536;
+  static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
+  void AddToIndex(const char* name, int entry);
+  int indexSlots[INDEX_SLOTS];        // entry index, 0 = empty; never emptied but by RemoveAll
+  uint32_t indexHashes[INDEX_SLOTS];  // IndexHash of the entry's name, compared before the name
 };
 
 struct CLocalLabelTableEntry {

@@ -198,7 +198,7 @@ TEST_F(SubstitutionTest, ArrayCellsAreSelectedByIndex) {
       {" ifdef T", " ifdef T", nullptr},  // a protected name selects no cell
       {"ld a,T[3]+1", "ld a,", "error: Cell of array not found\n"},
       {"ld a,T[-1]", "ld a,", "error: Number of cell must be positive\n"},
-      {"ld a,T[)]", "ld a,", "error: [ARRAY] Expression error\n"},
+      {"ld a,T", "ld a,", "error: [ARRAY] Expression error\n"},  // no index at all
   };
   for (const ArrayCase& c : cases) {
     DefineTable.RemoveAll();
