@@ -55,6 +55,12 @@ size_t SaveBuffer(const char* buffer) {
   return n;
 }
 
+// Puts a saved text back; a buffer that was empty is left empty.
+void RestoreBuffer(char* buffer, size_t at, size_t length) {
+  if (length) memcpy(buffer, savedBuffers.data() + at, length);
+  else buffer[0] = 0;
+}
+
 // ---------------------------------------------------------------------------
 // Steps of a line
 
@@ -319,10 +325,8 @@ void LineSafe(bool parseLabel) {
   ++CompiledCurrentLine;
   Line(parseLabel);
   // The vector may have moved during the nested line; offsets stay valid.
-  memcpy(sline, savedBuffers.data() + mark, first);
-  memcpy(sline2, savedBuffers.data() + mark + first, second);
-  if (!first) sline[0] = 0;
-  if (!second) sline2[0] = 0;
+  RestoreBuffer(sline, mark, first);
+  RestoreBuffer(sline2, mark + first, second);
   savedBuffers.resize(mark);
   lp = savedLp;
 }

@@ -4,7 +4,6 @@
 // buffers, as long as one of them replaced something.
 #include "parser/substitution.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "driver/errors.h"
