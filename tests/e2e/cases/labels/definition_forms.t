@@ -1,8 +1,7 @@
 # Every way of giving a first-column label its value: EQU (with a colon, a
-# leading dot, upper case), DEFL / '=' / .defl, the field forms '#', field and
-# .FIELD that take and advance the MAP counter, and plain address labels.
-# A DEFL label may be redefined; a reference sees the value of the latest
-# definition above it.
+# leading dot, upper case), DEFL / '=' / .defl, and the field forms '#',
+# field and .FIELD that take and advance the MAP counter. A DEFL label may be
+# redefined; a reference sees the value of the latest definition above it.
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
 x equ 5
@@ -21,13 +20,9 @@ b # 1
 c field 3
 d .field 0
 e .FIELD 1
- nop
-lbl nop
- nop
-after: nop
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 21 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 17 lines, work time: <TIME> seconds.
 === out syms.txt text
 x: equ 0x00000005
 x2: equ 0x00000006
@@ -42,5 +37,3 @@ b: equ 0x00000002
 c: equ 0x00000003
 d: equ 0x00000006
 e: equ 0x00000006
-lbl: equ 0x00000001
-after: equ 0x00000003

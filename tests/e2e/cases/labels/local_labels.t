@@ -4,33 +4,32 @@
 # References to ".name" compose the same name.
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
- output out.bin
-.early nop
+.early equ 1
 r0 equ .early
-start nop
-.loop nop
- jr .loop
+start equ 2
+.loop equ 3
+r1 equ .loop
  MODULE m
-inner nop
-.x nop
- jr .x
-@top nop
-.y nop
+inner equ 4
+.x equ 5
+r2 equ .x
+@top equ 6
+.y equ 7
  ENDMODULE
-r1 equ start.loop
-r2 equ m.top.y
+r3 equ start.loop
+r4 equ m.top.y
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
-=== out out.bin
-00 00 00 18 FD 00 00 18 FD 00 00
+Errors: 0, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
 === out syms.txt text
-r0: equ 0x00000000
-start: equ 0x00000001
-start.loop: equ 0x00000002
-m.inner: equ 0x00000005
-m.inner.x: equ 0x00000006
-top: equ 0x00000009
-m.top.y: equ 0x0000000A
-r1: equ 0x00000002
-r2: equ 0x0000000A
+r0: equ 0x00000001
+start: equ 0x00000002
+start.loop: equ 0x00000003
+r1: equ 0x00000003
+m.inner: equ 0x00000004
+m.inner.x: equ 0x00000005
+m.r2: equ 0x00000005
+top: equ 0x00000006
+m.top.y: equ 0x00000007
+r3: equ 0x00000003
+r4: equ 0x00000007

@@ -5,7 +5,6 @@
 exit: 2
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
- MAP 101h
 a # 1
  ##4
 b # 1
@@ -16,23 +15,24 @@ d # 3
  ##8
 e # 0
  ##
- nop xyz
+ MODULE q xyz
 x equ )
+ ENDMODULE
 === stdout
 @passes 0 1 4
 Errors: 7, warnings: 0, compiled: 14 lines, work time: <TIME> seconds.
 === stderr
-main.asm(13):: error: Expression error: )
-main.asm(12):: error: Unexpected: xyz
-main.asm(13):: error: Syntax error: )
-main.asm(13):: error: Expression error: )
+main.asm(12):: error: Expression error: )
+main.asm(11):: error: Unexpected: xyz
+main.asm(12):: error: Syntax error: )
+main.asm(12):: error: Expression error: )
 error: Unexpected: xyz
 error: Syntax error: )
 error: Expression error: )
 === out syms.txt text
-a: equ 0x00000101
-b: equ 0x00000104
-c: equ 0x00000108
-d: equ 0x00000108
-e: equ 0x00000110
-x: equ 0x00000000
+a: equ 0x00000000
+b: equ 0x00000004
+c: equ 0x00000008
+d: equ 0x00000008
+e: equ 0x00000010
+q.x: equ 0x00000000

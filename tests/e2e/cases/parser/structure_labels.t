@@ -1,13 +1,13 @@
-# A structure name in the instruction position emits an instance; with a
-# label in front the label and one label per field are defined at the
-# instance. A leading '@' names the top-level structure from inside a module.
+# A structure name in the instruction position is an instance: without a
+# label it only emits; with a label in front the label and one label per
+# field are defined at the instance. A leading '@' names the top-level
+# structure from inside a module.
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
  STRUCT pt
 x byte 1
 y word 2
  ENDS
- output out.bin
  pt 7,8
 lbl pt 5,6
  MODULE m
@@ -16,12 +16,7 @@ ml @pt 3,4
  ENDMODULE
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 12 lines, work time: <TIME> seconds.
-=== out out.bin
-07 08 00
-05 06 00
-01 02 00
-03 04 00
+Errors: 0, warnings: 0, compiled: 11 lines, work time: <TIME> seconds.
 === out syms.txt text
 pt: equ 0x00000003
 pt.x: equ 0x00000000

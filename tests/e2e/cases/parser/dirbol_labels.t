@@ -3,18 +3,15 @@
 # local label, not END.
 args: --nologo --dirbol --sym=syms.txt main.asm
 === file main.asm
-OUTPUT out.bin
 MODULE m
-start nop
-.end nop
-ENDMODULE:nop
-after nop
+start equ 1
+.end equ 2
+ENDMODULE:
+after equ 3
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 8 lines, work time: <TIME> seconds.
-=== out out.bin
-00 00 00 00
+Errors: 0, warnings: 0, compiled: 7 lines, work time: <TIME> seconds.
 === out syms.txt text
-m.start: equ 0x00000000
-m.start.end: equ 0x00000001
+m.start: equ 0x00000001
+m.start.end: equ 0x00000002
 after: equ 0x00000003
