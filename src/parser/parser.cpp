@@ -57,8 +57,10 @@ size_t SaveBuffer(const char* buffer) {
 
 // Puts a saved text back; a buffer that was empty is left empty.
 void RestoreBuffer(char* buffer, size_t at, size_t length) {
-  if (length) memcpy(buffer, savedBuffers.data() + at, length);
-  else buffer[0] = 0;
+  if (length)
+    memcpy(buffer, savedBuffers.data() + at, length);
+  else
+    buffer[0] = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -70,8 +72,10 @@ bool RecordIntoRepeatBlock() {
   SRepeatStack& block = RepeatStack.back();
   lp = line;
   CStringsList* node = new CStringsList(line);
-  if (block.last) block.last->next = node;
-  else block.first = node;
+  if (block.last)
+    block.last->next = node;
+  else
+    block.first = node;
   block.last = node;
   block.lineStart = line;
   ParseDirective_REPT();

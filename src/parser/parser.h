@@ -4,9 +4,9 @@
 #include "driver/types.h"
 #include "parser/functable.h"
 
-extern char* bp;                // start of the current directive, quoted by messages
-extern char* LastParsedLabel;   // full name of the last label defined (owned)
-extern aint AddressOfMAP;       // layout counter of field labels
+extern char* bp;               // start of the current directive, quoted by messages
+extern char* LastParsedLabel;  // full name of the last label defined (owned)
+extern aint AddressOfMAP;      // layout counter of field labels
 extern CFunctionTable DirectivesTable;
 extern CFunctionTable DirectivesTable_dup;
 

@@ -61,7 +61,7 @@ struct Step {
   char* in;           // input cursor
   char* outStart;
   char* out;
-  bool odd;           // odd-numbered step (first, third, ...)
+  bool odd;  // odd-numbered step (first, third, ...)
   bool replaced = false;
   bool stopped = false;  // an array error ended the result early
 
@@ -207,8 +207,10 @@ bool Commented(Step& s) {
   if (!c) return false;
   if (c == '*' && s.in[1] == '/') {
     s.Put(' ');
-    if (comnxtlin > 0) --comnxtlin;
-    else --comlin;
+    if (comnxtlin > 0)
+      --comnxtlin;
+    else
+      --comlin;
     s.in += 2;
   } else if (c == '/' && s.in[1] == '*') {
     ++comnxtlin;

@@ -151,8 +151,7 @@ int CLabelTable::Locate(const char* name) const {
   for (uint32_t slot = h;; ++slot) {
     int entry = indexSlots[slot % INDEX_SLOTS];
     if (!entry) return 0;
-    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name))
-      return entry;
+    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name)) return entry;
   }
 }
 
@@ -251,10 +250,13 @@ void CLabelTable::RemoveAll() {
 // Temporary labels
 
 void CLocalLabelTable::Insert(aint number, aint value) {
-  CLocalLabelTableEntry* e = new (std::nothrow) CLocalLabelTableEntry{CompiledCurrentLine, number, value, nullptr, last};
+  CLocalLabelTableEntry* e =
+      new (std::nothrow) CLocalLabelTableEntry{CompiledCurrentLine, number, value, nullptr, last};
   if (!e) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  if (last) last->next = e;
-  else first = e;
+  if (last)
+    last->next = e;
+  else
+    first = e;
   last = e;
 }
 

@@ -1,6 +1,7 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
 #include <iosfwd>
+
 #include "driver/types.h"
 
 struct CLabelTableEntry {
@@ -8,7 +9,7 @@ struct CLabelTableEntry {
   signed char isUndefined = 0;  // -1 while only referenced
   bool isDefl = false;          // last definition was DEFL / '='
   aint value = 0;
-  signed char used = 0;         // 1 referenced, -1 defined but unreferenced, 0 removed
+  signed char used = 0;  // 1 referenced, -1 defined but unreferenced, 0 removed
 };
 
 // Open addressing over a fixed slot array with linear probing. Entries are

@@ -1,5 +1,7 @@
 // Label table, stored-name composition, reference resolution and numbered
 // temporary labels.
+#include "tables/labels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "io/reader.h"
-#include "tables/labels.h"
 #include "tables/modules.h"
 
 namespace {
@@ -59,9 +60,9 @@ TEST(LabelHash, IsThePjwHashOfTheSignedBytes) {
       {"", 0},
       {"a", 97},
       {"start", 10388},
-      {"abcdefghij", 9834},                        // long enough to fold the top nibble
-      {"labelname_that_is_long_enough", 10408},    // folds many times
-      {"\xE0", 32528},                             // sign-extended byte
+      {"abcdefghij", 9834},                      // long enough to fold the top nibble
+      {"labelname_that_is_long_enough", 10408},  // folds many times
+      {"\xE0", 32528},                           // sign-extended byte
       {"\xE0\xFF", 28687},
   };
   for (const Case& c : cases) EXPECT_EQ(CLabelTable::Hash(c.name), c.slot) << c.name;
@@ -281,13 +282,12 @@ TEST_F(LabelsTest, ReferencesInsideModulesFallBackToTheTopLevel) {
     size_t consumed;
     bool notFound;
   } cases[] = {
-      {"y+1", 1, 1, false},      // plain, found outside the module
-      {"z", 3, 1, false},        // the module's own label first
-      {"@z", 2, 2, false},       // '@' finds only the top level
-      {"@y", 1, 2, false},
-      {".x)", 4, 2, false},      // local: module prefix and parent
-      {"nowhere", 0, 7, true},   // plain misses raise the flag
-      {"@nowhere", 0, 8, false}, // global and local misses do not
+      {"y+1", 1, 1, false},                             // plain, found outside the module
+      {"z", 3, 1, false},                               // the module's own label first
+      {"@z", 2, 2, false},                              // '@' finds only the top level
+      {"@y", 1, 2, false},       {".x)", 4, 2, false},  // local: module prefix and parent
+      {"nowhere", 0, 7, true},                          // plain misses raise the flag
+      {"@nowhere", 0, 8, false},                        // global and local misses do not
       {".nowhere", 0, 8, false},
   };
   for (const Case& c : cases) {
@@ -418,16 +418,11 @@ TEST_F(LocalLabelsTest, ReferencesSearchFromTheCurrentLine) {
     aint value;
     size_t consumed;
   } cases[] = {
-      {"1B", 3, 300, 2},   // a label on the current line is found backwards
-      {"1b", 2, 100, 2},
-      {"1F", 0, 100, 2},
-      {"1f", 1, 300, 2},   // forwards skips the current line
-      {"2F", 3, 500, 2},
-      {" 2B,", 9, 500, 3}, // leading blanks are skipped
-      {"01B", 9, 300, 3},
-      {"1F", 3, 0, 2},     // no later 1: 0 outside pass 3
-      {"2B", 4, 0, 2},
-      {"3B", 9, 0, 2},     // the value -1 counts as no match
+      {"1B", 3, 300, 2},                                           // a label on the current line is found backwards
+      {"1b", 2, 100, 2},  {"1F", 0, 100, 2},   {"1f", 1, 300, 2},  // forwards skips the current line
+      {"2F", 3, 500, 2},  {" 2B,", 9, 500, 3},                     // leading blanks are skipped
+      {"01B", 9, 300, 3}, {"1F", 3, 0, 2},                         // no later 1: 0 outside pass 3
+      {"2B", 4, 0, 2},    {"3B", 9, 0, 2},                         // the value -1 counts as no match
   };
   for (const Case& c : cases) {
     CompiledCurrentLine = c.line;

@@ -1,5 +1,7 @@
 // Define substitution: defined names, quotations, protected positions,
 // comments, array cells, the limits, and the buffers kept by nested lines.
+#include "parser/substitution.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +13,6 @@
 #include "driver/errors.h"
 #include "io/reader.h"
 #include "parser/parser.h"
-#include "parser/substitution.h"
 #include "tables/defines.h"
 #include "tables/labels.h"
 
@@ -74,7 +75,7 @@ TEST_F(SubstitutionTest, NamesCommentsAndQuotations) {
       {{{"A", "B"}, {"B", "5"}}, "ld a,A", "ld a,5"},  // the next step expands the value
       {{{"X", "1"}}, "ld a,x", "ld a,x"},              // names are case-sensitive
       {{{"X", "1"}}, "ld XX,X_ ; X", "ld XX,X_ "},
-      {{{"X", "1"}}, "x.X X.x X.", "x.X X.x X."},      // '.' belongs to the name
+      {{{"X", "1"}}, "x.X X.x X.", "x.X X.x X."},  // '.' belongs to the name
       {{{"X", "1"}}, "X?X!X@X#X", "X?X!X@X#X"},
       {{{"_P", "3"}}, "ld a,_P", "ld a,3"},
       {{{"E", ""}}, "ld a,E b", "ld a, b"},
@@ -82,11 +83,11 @@ TEST_F(SubstitutionTest, NamesCommentsAndQuotations) {
       {{{"X", "1"}}, "db 'X;',X ; X", "db 'X;',1 "},
       {{{"X", "1"}}, "db \"a\\\"X\",X", "db \"a\\\"X\",1"},  // an escaped quote does not close
       {{{"X", "1"}}, "db 'a\\'X',X", "db 'a\\'X',1"},
-      {{{"X", "1"}}, "db \"X ; X", "db \"X ; X"},             // unterminated: the rest is quoted
+      {{{"X", "1"}}, "db \"X ; X", "db \"X ; X"},  // unterminated: the rest is quoted
       {{{"X", "1"}}, "ex af,af' ; X", "ex af,af' "},
       {{{"X", "1"}}, "ex af,af' X", "ex af,af' 1"},
       {{{"X", "1"}}, "EX AF,AF' X", "EX AF,AF' 1"},
-      {{{"X", "1"}}, "ex Af,aF' X", "ex Af,aF' X"},  // only "af" or "AF" end the register name
+      {{{"X", "1"}}, "ex Af,aF' X", "ex Af,aF' X"},              // only "af" or "AF" end the register name
       {{{"Y", "X"}, {"X", "1"}}, "ex af,af' Y", "ex af,af' 1"},  // the rule of the even steps
       {{{"Y", "X"}, {"X", "1"}}, "EX AF,AF' Y", "EX AF,AF' 1"},
   });
@@ -97,11 +98,11 @@ TEST_F(SubstitutionTest, NamesAfterDefiningAndTestingWordsStay) {
       {{{"X", "1"}}, "ifdef X", "ifdef X"},
       {{{"X", "1"}}, " IFNDEF X", " IFNDEF X"},
       {{{"X", "1"}}, " .ifdef \t X", " .ifdef \t X"},
-      {{{"X", "1"}}, " define X X", " define X 1"},   // the value is substituted
+      {{{"X", "1"}}, " define X X", " define X 1"},  // the value is substituted
       {{{"X", "1"}}, " DEFARRAY X X,X", " DEFARRAY X 1,1"},
-      {{{"X", "1"}}, " undefine X", " undefine X"},    // the look-back finds "define"
+      {{{"X", "1"}}, " undefine X", " undefine X"},  // the look-back finds "define"
       {{{"X", "1"}}, " UNDEFINE X", " UNDEFINE X"},
-      {{{"X", "1"}}, " Ifdef X", " Ifdef 1"},          // mixed case is no keyword
+      {{{"X", "1"}}, " Ifdef X", " Ifdef 1"},  // mixed case is no keyword
       {{{"X", "1"}}, " if X", " if 1"},
       {{{"A", "B"}, {"B", "5"}}, " ifdef A", " ifdef A"},
       {{{"A", "ifdef"}, {"B", "5"}}, " A B", " ifdef B"},  // protected in the later step too
@@ -122,14 +123,14 @@ TEST_F(SubstitutionTest, BlockCommentsAreCountedAndDropped) {
       {0, "nop /* a */ nop", "nop   nop", 0, 0},
       {0, "nop /* open", "nop ", 0, 1},
       {0, "a /* b */ c /* d", "a   c ", 0, 1},
-      {0, "/* /* */ x */ y", "   y", 0, 0},      // nested comments need as many closings
+      {0, "/* /* */ x */ y", "   y", 0, 0},  // nested comments need as many closings
       {1, "inside ; \"x\" // X", "", 1, 0},
       {1, "end */ X", "  1", 0, 0},
       {2, "*/ a */ b", "   b", 0, 0},
-      {1, "/* */ x", " ", 1, 0},                // the inner comment closes first
-      {1, "\"*/\" */ X", "  1", 0, 0},          // a quotation hides its "*/"
+      {1, "/* */ x", " ", 1, 0},        // the inner comment closes first
+      {1, "\"*/\" */ X", "  1", 0, 0},  // a quotation hides its "*/"
       {1, "'*/' */ X", "  1", 0, 0},
-      {1, "ex af,af' */ X", "  1", 0, 0},       // AF' opens no quotation inside a comment
+      {1, "ex af,af' */ X", "  1", 0, 0},  // AF' opens no quotation inside a comment
       {0, "db \"/*\" /* c */", "db \"/*\"  ", 0, 0},
   };
   for (const CommentCase& c : cases) {
@@ -180,8 +181,7 @@ TEST_F(SubstitutionTest, AResultMayHave2047Characters) {
   std::string value(2040, 'v');
   Define({{"L", value.c_str()}});
   EXPECT_EQ(Substitute("1234567L"), "1234567" + value);
-  EXPECT_EXIT(Substitute("12345678L"), ::testing::ExitedWithCode(2),
-              "error: line too long after macro expansion");
+  EXPECT_EXIT(Substitute("12345678L"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
   EXPECT_EXIT(Substitute("L L"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
 }
 
