@@ -31,30 +31,31 @@ char overlapCopy[SUBST_BUFLEN];  // input of a step that lies in its own output 
 // preceding word, so "undefine" protects its name as "define" does.
 constexpr const char* ProtectingWords[] = {"ifdef", "ifndef", "define", "defarray"};
 
-// Character classes of the scanner. Ordinary characters are copied in runs;
-// a name starts with a letter or '_' and goes on with the other name
-// characters; the special ones may start a comment or a quotation, or end
-// the text.
-enum CharClass : unsigned char { ORDINARY, NAME_REST, NAME_START, SPECIAL };
+// Character classes of the scanner, as flags. Ordinary characters are
+// copied in runs; a name starts with a letter or '_' and goes on with the
+// name characters; the special ones may start a comment or a quotation, or
+// end the text.
+enum CharFlags : unsigned char { NAME_CHAR = 1, NAME_START = 2, SPECIAL = 4 };
 
 struct CharClasses {
-  CharClass of[256];
+  unsigned char of[256];
 };
 
 constexpr CharClasses MakeCharClasses() {
   CharClasses t{};
-  for (int c = '0'; c <= '9'; ++c) t.of[c] = NAME_REST;
-  for (char c : {'.', '?', '!', '@', '#'}) t.of[(unsigned char)c] = NAME_REST;
-  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = NAME_START;
-  t.of[(unsigned char)'_'] = NAME_START;
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = NAME_CHAR;
+  for (char c : {'.', '?', '!', '@', '#'}) t.of[(unsigned char)c] = NAME_CHAR;
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = NAME_CHAR | NAME_START;
+  t.of[(unsigned char)'_'] = NAME_CHAR | NAME_START;
   for (char c : {'\0', ';', '/', '"', '\''}) t.of[(unsigned char)c] = SPECIAL;
   return t;
 }
 
 constexpr CharClasses Classes = MakeCharClasses();
 
-CharClass ClassOf(char c) { return Classes.of[(unsigned char)c]; }
-bool IsNameChar(char c) { return ClassOf(c) == NAME_START || ClassOf(c) == NAME_REST; }
+unsigned char ClassOf(char c) { return Classes.of[(unsigned char)c]; }
+bool IsNameChar(char c) { return ClassOf(c) & NAME_CHAR; }
+bool IsOrdinary(char c) { return !(ClassOf(c) & (NAME_START | SPECIAL)); }
 
 struct Step {
   const char* start;  // beginning of the input
@@ -182,10 +183,9 @@ void Name(Step& s) {
 // One character position outside a comment; false at the end of the text.
 bool Plain(Step& s) {
   char c = *s.in;
-  CharClass cls = ClassOf(c);
-  if (cls == ORDINARY || cls == NAME_REST) {
-    s.CopyWhile([](char k) { return ClassOf(k) == ORDINARY || ClassOf(k) == NAME_REST; });
-  } else if (cls == NAME_START) {
+  if (IsOrdinary(c)) {
+    s.CopyWhile(IsOrdinary);
+  } else if (ClassOf(c) & NAME_START) {
     Name(s);
   } else if (!c || c == ';' || (c == '/' && s.in[1] == '/')) {
     return false;
