@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "io/reader.h"
+#include "parser/parser.h"
 #include "tables/modules.h"
 
 namespace {
@@ -249,6 +250,28 @@ TEST_F(LabelsTest, RefusedAndLongDefinitionNames) {
   before = ErrorCount;
   EXPECT_EQ(Validate(long65.c_str()), std::string(64, 'a'));
   EXPECT_EQ(ErrorCount, before) << "a long definition is reported in pass 1 only";
+}
+
+// The last EQU, field or address label is remembered for IFUSED; DEFL
+// labels, numbered labels and refused names leave it alone.
+TEST_F(LabelsTest, LastParsedLabelFollowsOrdinaryDefinitions) {
+  Parse::Init();
+  EXPECT_EQ(LastParsedLabel, nullptr);
+  struct Case {
+    const char* line;
+    const char* last;
+  } cases[] = {
+      {"x equ 1", "x"}, {"y defl 2", "x"},  {"f # 1", "f"},    {"@g", "g"},
+      {"1", "g"},       {"a-b equ 3", "g"}, {".loc", "g.loc"}, {"z = 4", "g.loc"},
+  };
+  for (const Case& c : cases) {
+    snprintf(line, sizeof line, "%s", c.line);
+    Parse::Line(true);
+    ASSERT_NE(LastParsedLabel, nullptr) << c.line;
+    EXPECT_STREQ(LastParsedLabel, c.last) << c.line;
+  }
+  Parse::Init();
+  EXPECT_EQ(LastParsedLabel, nullptr) << "cleared at each pass start";
 }
 
 // ---------------------------------------------------------------------------
