@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "driver/driver.h"
 #include "driver/errors.h"
@@ -56,33 +57,41 @@ char* CopyName(const char* name, int exitStatus) {
   return copy;
 }
 
-// Appends to temp, cutting what does not fit.
-class TempBuilder {
+// Composes a referenced name. The whole name is kept, however long the
+// module path in front of it is, so that it matches the stored name of the
+// definition; temp receives a copy, cut to its size, for the messages of
+// other parts. The text keeps its capacity, so composing does not allocate
+// once it has grown.
+std::string composedName;  // the name being composed, reused by every reference
+
+class NameBuilder {
  public:
-  TempBuilder() { temp[0] = 0; }
-  void Add(const char* s, size_t n) {
-    if (n > sizeof temp - 1 - len) n = sizeof temp - 1 - len;
-    memcpy(temp + len, s, n);
-    len += n;
-    temp[len] = 0;
+  NameBuilder() { composedName.clear(); }
+  void Add(const char* s, size_t n) { composedName.append(s, n); }
+  void Add(const char* s) { composedName.append(s); }
+  void Add(char c) { composedName.push_back(c); }
+  size_t Length() const { return composedName.size(); }
+  // The composed name, also copied into temp.
+  const char* Text() const {
+    size_t n = composedName.size() < sizeof temp - 1 ? composedName.size() : sizeof temp - 1;
+    memcpy(temp, composedName.data(), n);
+    temp[n] = 0;
+    return composedName.c_str();
   }
-  void Add(const char* s) { Add(s, strlen(s)); }
-  void Add(char c) { Add(&c, 1); }
-  size_t len = 0;
 };
 
 // Reads a referenced name at s into the builder. A bad first character is
 // reported quoting what has been composed so far; names are cut to 64.
-bool ScanReference(char*& s, TempBuilder& b, bool reportLong) {
+bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
   if (!IsLabelStart(*s)) {
-    Error(msg::InvalidLabelname, temp, EStatus::FromPass2);
+    Error(msg::InvalidLabelname, b.Text(), EStatus::FromPass2);
     return false;
   }
   const char* start = s;
   while (islabchar(*s)) ++s;
   size_t n = (size_t)(s - start);
   b.Add(start, n > LABEL_NAME_MAX ? LABEL_NAME_MAX : n);
-  if (n > LABEL_NAME_MAX && reportLong) Error(msg::LabelTooLong, temp, EStatus::FromPass2);
+  if (n > LABEL_NAME_MAX && reportLong) Error(msg::LabelTooLong, b.Text(), EStatus::FromPass2);
   return true;
 }
 
@@ -92,21 +101,21 @@ bool ScanReference(char*& s, TempBuilder& b, bool reportLong) {
 // local reference.
 int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
   char* s = p + 1;
-  TempBuilder b;
+  NameBuilder b;
   b.Add(macrolabp);
   b.Add('>');
   if (!ScanReference(s, b, true)) return 0;
   char name[LABEL_NAME_MAX + 1];
-  size_t nameLen = b.len - (strlen(macrolabp) + 1);
-  memcpy(name, temp + b.len - nameLen, nameLen);
+  size_t nameLen = b.Length() - (strlen(macrolabp) + 1);
+  memcpy(name, composedName.data() + b.Length() - nameLen, nameLen);
   name[nameLen] = 0;
   for (const char* chain = macrolabp; chain;) {
-    TempBuilder candidate;
+    NameBuilder candidate;
     const char* dot = strchr(chain, '.');
     candidate.Add(chain);
     candidate.Add('>');
     candidate.Add(name);
-    if (LabelTable.GetValue(temp, value)) {
+    if (LabelTable.GetValue(candidate.Text(), value)) {
       p = s;
       return 1;
     }
@@ -347,7 +356,7 @@ int GetLabelValue(char*& p, aint& value) {
     }
     reportLong = false;  // already reported for the expansion-local try
   }
-  TempBuilder b;
+  NameBuilder b;
   bool plain = false;
   if (*s == '@') {
     ++s;
@@ -360,14 +369,15 @@ int GetLabelValue(char*& p, aint& value) {
     plain = true;
     b.Add(Modules.GetPrefix().c_str());
   }
-  size_t bareStart = b.len;
+  size_t bareStart = b.Length();
   if (!ScanReference(s, b, reportLong)) return 0;
   p = s;
-  if (LabelTable.GetValue(temp, value)) return 1;
+  const char* name = b.Text();
+  if (LabelTable.GetValue(name, value)) return 1;
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.
-  if (plain && LabelTable.GetValue(temp + bareStart, value)) return 1;
-  if (pass == 3) Error("Label not found", temp, EStatus::FromPass2);
+  if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
+  if (pass == 3) Error("Label not found", name, EStatus::FromPass2);
   value = 0;
   return 1;
 }
