@@ -222,6 +222,7 @@ def main():
     ap.add_argument('--bin-dir', required=True)
     ap.add_argument('case')
     args = ap.parse_args()
+    args.bin_dir = os.path.abspath(args.bin_dir)
     try:
         case = parse_case(args.case)
     except CaseError as e:

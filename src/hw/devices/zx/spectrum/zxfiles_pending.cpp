@@ -2,7 +2,6 @@
 // the ZX Spectrum file writers are built.
 #include "modes/directives.h"
 
-void dirSAVETAP() {}
 void dirSAVEHOB() {}
 void dirSAVETRD() {}
 void dirEMPTYTRD() {}
