@@ -103,6 +103,7 @@ TEST(Z80Operands, SelectSetsTheFakePolicy) {
 // The POP order is fixed by the first registration: registering again in a
 // later pass leaves the table as it is.
 TEST_F(Z80Encoder, PopOrderIsChosenAtFirstRegistration) {
+  hw::cpu::Select(ID::Z80);
   Options::IsReversePOP = true;
   Assembled again = Assemble("pop bc,af");
   EXPECT_EQ(again.bytes, "C1 F1");
