@@ -17,10 +17,10 @@ constexpr int kImmediate = 0x46;  // base + 0x46: the operation with an immediat
 constexpr int kMemory = 6;        // register field of (HL)
 
 // The source s of the eight operations at base: r, an index half, (HL),
-// (IX+d) or an immediate value. A register name inside brackets other than
-// HL/IX/IY is consumed and a value is read after it.
-void AluSource(Bytes& out, int base) {
-  int r = GetRegister(lp);
+// (IX+d) or an immediate value; r is the register already read at the cursor.
+// A register name inside brackets other than HL/IX/IY is consumed and a value
+// is read after it.
+void AluSource(Bytes& out, int base, int r) {
   if (Is8(r)) return void(out << base + r);
   if (IsHalf(r)) return void(out << HalfPrefix(r) << base + HalfField(r));
   if (r != Z80_UNK) return;  // I, R, F, the pairs, IX, IY
@@ -44,7 +44,7 @@ void AluSource(Bytes& out, int base) {
 void PlainAlu(int base) {
   do {
     Bytes out;
-    AluSource(out, base);
+    AluSource(out, base, GetRegister(lp));
     out.Emit();
   } while (MoreOperands());
 }
@@ -80,16 +80,14 @@ void WideArith(Bytes& out, const WideRow& w, int first) {
 // ADD, ADC, SBC: [A,]s, A alone for A,A, or a 16-bit form.
 void ArithSet(int base, const WideRow& w) {
   Bytes out;
-  char* start = lp;
   int r = GetRegister(lp);
   if (r == Z80_A) {
-    if (comma(lp)) AluSource(out, base);
+    if (comma(lp)) AluSource(out, base, GetRegister(lp));
     else out << base + Z80_A;
   } else if (r == Z80_HL || (w.index && IsIndex(r))) {
     WideArith(out, w, r);
   } else {
-    lp = start;
-    AluSource(out, base);
+    AluSource(out, base, r);
   }
   out.Emit();
 }
@@ -115,13 +113,9 @@ void SubHL(Bytes& out) {
 
 void SubSet() {
   Bytes out;
-  char* start = lp;
-  if (GetRegister(lp) == Z80_HL) {
-    SubHL(out);
-  } else {
-    lp = start;
-    AluSource(out, 0x90);
-  }
+  int r = GetRegister(lp);
+  if (r == Z80_HL) SubHL(out);
+  else AluSource(out, 0x90, r);
   out.Emit();
 }
 

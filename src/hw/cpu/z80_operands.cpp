@@ -23,58 +23,90 @@ constexpr uint32_t Key(const char* s) {
 }
 
 struct NameRow {
-  uint32_t key;  // the name, packed by Key
-  int code;      // register or condition code
+  const char* name;  // lower case
+  int code;          // register or condition code
 };
 
 constexpr NameRow RegisterNames[] = {
-    {Key("a"), Z80_A},     {Key("b"), Z80_B},     {Key("c"), Z80_C},     {Key("d"), Z80_D},
-    {Key("e"), Z80_E},     {Key("h"), Z80_H},     {Key("l"), Z80_L},     {Key("i"), Z80_I},
-    {Key("r"), Z80_R},     {Key("f"), Z80_F},     {Key("hl"), Z80_HL},   {Key("bc"), Z80_BC},
-    {Key("de"), Z80_DE},   {Key("sp"), Z80_SP},   {Key("af"), Z80_AF},   {Key("ix"), Z80_IX},
-    {Key("iy"), Z80_IY},   {Key("ixh"), Z80_IXH}, {Key("ixl"), Z80_IXL}, {Key("iyh"), Z80_IYH},
-    {Key("iyl"), Z80_IYL}, {Key("hx"), Z80_IXH},  {Key("lx"), Z80_IXL},  {Key("hy"), Z80_IYH},
-    {Key("ly"), Z80_IYL},  {Key("xh"), Z80_IXH},  {Key("xl"), Z80_IXL},  {Key("yh"), Z80_IYH},
-    {Key("yl"), Z80_IYL},
+    {"a", Z80_A},     {"b", Z80_B},     {"c", Z80_C},     {"d", Z80_D},     {"e", Z80_E},
+    {"h", Z80_H},     {"l", Z80_L},     {"i", Z80_I},     {"r", Z80_R},     {"f", Z80_F},
+    {"hl", Z80_HL},   {"bc", Z80_BC},   {"de", Z80_DE},   {"sp", Z80_SP},   {"af", Z80_AF},
+    {"ix", Z80_IX},   {"iy", Z80_IY},   {"ixh", Z80_IXH}, {"ixl", Z80_IXL}, {"iyh", Z80_IYH},
+    {"iyl", Z80_IYL}, {"hx", Z80_IXH},  {"lx", Z80_IXL},  {"hy", Z80_IYH},  {"ly", Z80_IYL},
+    {"xh", Z80_IXH},  {"xl", Z80_IXL},  {"yh", Z80_IYH},  {"yl", Z80_IYL},
 };
 
 constexpr NameRow ConditionNames[] = {
-    {Key("nz"), Z80C_NZ}, {Key("z"), Z80C_Z},   {Key("nc"), Z80C_NC}, {Key("c"), Z80C_C},
-    {Key("po"), Z80C_PO}, {Key("pe"), Z80C_PE}, {Key("p"), Z80C_P},   {Key("ns"), Z80C_P},
-    {Key("m"), Z80C_M},   {Key("s"), Z80C_M},
+    {"nz", Z80C_NZ}, {"z", Z80C_Z},   {"nc", Z80C_NC}, {"c", Z80C_C}, {"po", Z80C_PO},
+    {"pe", Z80C_PE}, {"p", Z80C_P},   {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
 };
+
+// The names above in a small open-addressed hash table built at compile time,
+// so that reading an operand costs one or two probes instead of a scan.
+struct NameIndex {
+  static constexpr int kSlots = 64;
+  uint32_t keys[kSlots] = {};  // 0 marks an empty slot
+  int codes[kSlots] = {};
+
+  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 26); }
+
+  template <size_t N>
+  constexpr explicit NameIndex(const NameRow (&rows)[N]) {
+    for (const NameRow& row : rows) {
+      int slot = Slot(Key(row.name));
+      while (keys[slot]) slot = (slot + 1) % kSlots;
+      keys[slot] = Key(row.name);
+      codes[slot] = row.code;
+    }
+  }
+
+  int Find(uint32_t key, int none) const {
+    for (int slot = Slot(key); keys[slot]; slot = (slot + 1) % kSlots)
+      if (keys[slot] == key) return codes[slot];
+    return none;
+  }
+};
+
+constexpr NameIndex RegisterIndex(RegisterNames);
+constexpr NameIndex ConditionIndex(ConditionNames);
+
+// The characters that may continue a label name (the same class as islabchar).
+struct LabelChars {
+  bool is[256] = {};
+  constexpr LabelChars() {
+    for (int c = '0'; c <= '9'; ++c) is[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) is[c] = is[c - 32] = true;
+    for (char c : {'_', '.', '?', '!', '@', '#'}) is[(unsigned char)c] = true;
+  }
+};
+constexpr LabelChars kLabelChars;
 
 // Reads a word of one to three letters, all lower case or all upper case, that
 // no label character follows. Returns its packed lower-case key and its length
 // in len, or 0 when the text is no such word. The cursor is not moved.
-uint32_t ShortWord(const char* p, int& len) {
+inline uint32_t ShortWord(const char* p, int& len) {
   char first = *p;
   char base = first >= 'a' && first <= 'z' ? 'a' : first >= 'A' && first <= 'Z' ? 'A' : 0;
   if (!base) return 0;
   uint32_t key = 0;
   int n = 0;
   for (; n < 3 && p[n] >= base && p[n] <= base + 25; ++n) key = key << 8 | (uint32_t)(p[n] - base + 'a');
-  if (islabchar(p[n])) return 0;
+  if (kLabelChars.is[(unsigned char)p[n]]) return 0;
   len = n;
   return key;
 }
 
-// Looks a name up in one of the tables above; skips blanks first and puts the
-// cursor back before them when nothing matches.
-template <size_t N>
-int ReadName(char*& p, const NameRow (&rows)[N], int none) {
+// Looks a name up; skips blanks first and puts the cursor back before them
+// when nothing matches.
+inline int ReadName(char*& p, const NameIndex& index, int none) {
   char* q = p;
-  SkipBlanks(q);
+  while (IsBlank(*q)) ++q;
   int len = 0;
   uint32_t key = ShortWord(q, len);
   if (!key) return none;
-  for (const NameRow& row : rows) {
-    if (row.key == key) {
-      p = q + len;
-      return row.code;
-    }
-  }
-  return none;
+  int code = index.Find(key, none);
+  if (code != none) p = q + len;
+  return code;
 }
 
 // Reads an expression or reports "Operand expected" and gives 0.
@@ -87,9 +119,9 @@ aint ValueOrZero(char*& p) {
 
 }  // namespace
 
-int GetRegister(char*& p) { return ReadName(p, RegisterNames, Z80_UNK); }
+int GetRegister(char*& p) { return ReadName(p, RegisterIndex, Z80_UNK); }
 
-int getz80cond(char*& p) { return ReadName(p, ConditionNames, Z80C_UNK); }
+int getz80cond(char*& p) { return ReadName(p, ConditionIndex, Z80C_UNK); }
 
 int GetByte(char*& p) {
   aint value = ValueOrZero(p);
