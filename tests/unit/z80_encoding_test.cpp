@@ -44,15 +44,42 @@ class Z80Encoding : public Z80Encoder {
 
 TEST_F(Z80Encoding, FixedForms) {
   static const Row rows[] = {
-      {"nop", "00"},        {"NOP", "00"},        {"rlca", "07"},       {"exa", "08"},
-      {"rrca", "0F"},       {"rla", "17"},        {"rra", "1F"},        {"daa", "27"},
-      {"cpl", "2F"},        {"scf", "37"},        {"ccf", "3F"},        {"halt", "76"},
-      {"exx", "D9"},        {"exd", "EB"},        {"di", "F3"},         {"EI", "FB"},
-      {"cpi", "ED A1"},     {"cpir", "ED B1"},    {"cpd", "ED A9"},     {"cpdr", "ED B9"},
-      {"ini", "ED A2"},     {"inir", "ED B2"},    {"ind", "ED AA"},     {"indr", "ED BA"},
-      {"outi", "ED A3"},    {"otir", "ED B3"},    {"outd", "ED AB"},    {"OTDR", "ED BB"},
-      {"ldir", "ED B0"},    {"lddr", "ED B8"},    {"neg", "ED 44"},     {"retn", "ED 45"},
-      {"reti", "ED 4D"},    {"rrd", "ED 67"},     {"rld", "ED 6F"},     {"inf", "ED 70"},
+      {"nop", "00"},
+      {"NOP", "00"},
+      {"rlca", "07"},
+      {"exa", "08"},
+      {"rrca", "0F"},
+      {"rla", "17"},
+      {"rra", "1F"},
+      {"daa", "27"},
+      {"cpl", "2F"},
+      {"scf", "37"},
+      {"ccf", "3F"},
+      {"halt", "76"},
+      {"exx", "D9"},
+      {"exd", "EB"},
+      {"di", "F3"},
+      {"EI", "FB"},
+      {"cpi", "ED A1"},
+      {"cpir", "ED B1"},
+      {"cpd", "ED A9"},
+      {"cpdr", "ED B9"},
+      {"ini", "ED A2"},
+      {"inir", "ED B2"},
+      {"ind", "ED AA"},
+      {"indr", "ED BA"},
+      {"outi", "ED A3"},
+      {"otir", "ED B3"},
+      {"outd", "ED AB"},
+      {"OTDR", "ED BB"},
+      {"ldir", "ED B0"},
+      {"lddr", "ED B8"},
+      {"neg", "ED 44"},
+      {"retn", "ED 45"},
+      {"reti", "ED 4D"},
+      {"rrd", "ED 67"},
+      {"rld", "ED 6F"},
+      {"inf", "ED 70"},
       // No operands are read: what follows is the line parser's.
       {"nop 5", "00", Same, "5"},
       {"ldir,1", "ED B0", Same, ",1"},
@@ -62,9 +89,9 @@ TEST_F(Z80Encoding, FixedForms) {
 
 TEST_F(Z80Encoding, InterruptModeAndRestarts) {
   static const Row rows[] = {
-      {"im 0", "ED 46"},         {"im 1", "ED 56"},    {"IM 2", "ED 5E"},    {"rst 0", "C7"},
-      {"rst 8", "CF"},           {"rst 10h", "D7"},    {"rst 18h", "DF"},    {"rst 20h", "E7"},
-      {"rst 28h", "EF"},         {"rst 30h", "F7"},    {"RST 38h", "FF"},    {"rst 0,8,56", "C7 CF FF"},
+      {"im 0", "ED 46"}, {"im 1", "ED 56"}, {"IM 2", "ED 5E"}, {"rst 0", "C7"},
+      {"rst 8", "CF"},   {"rst 10h", "D7"}, {"rst 18h", "DF"}, {"rst 20h", "E7"},
+      {"rst 28h", "EF"}, {"rst 30h", "F7"}, {"RST 38h", "FF"}, {"rst 0,8,56", "C7 CF FF"},
   };
   Check(rows);
 }
@@ -148,12 +175,12 @@ TEST_F(Z80Encoding, EightBitLoads) {
 
 TEST_F(Z80Encoding, IndexHalfDestinations) {
   static const Row rows[] = {
-      {"ld ixh,b", "DD 60"},   {"ld ixh,c", "DD 61"},   {"ld ixh,d", "DD 62"},   {"ld ixh,e", "DD 63"},
-      {"ld ixh,a", "DD 67"},   {"ld ixl,b", "DD 68"},   {"ld ixl,a", "DD 6F"},   {"ld iyh,c", "FD 61"},
-      {"ld iyl,e", "FD 6B"},   {"ld ixh,ixh", "DD 64"}, {"ld ixh,ixl", "DD 65"}, {"ld ixl,ixh", "DD 6C"},
-      {"ld ixl,ixl", "DD 6D"}, {"ld iyh,iyl", "FD 65"}, {"ld iyl,iyh", "FD 6C"}, {"ld hx,lx", "DD 65"},
-      {"ld ixh,5", "DD 26 05"}, {"ld ixl,5", "DD 2E 05"}, {"ld iyh,0", "FD 26 00"}, {"ld iyl,7", "FD 2E 07"},
-      {"ld xl,3", "DD 2E 03"}, {"ld ixh,(5)", "DD 26 05"}, {"ld yh,(1+1)*2", "FD 26 04"},
+      {"ld ixh,b", "DD 60"},    {"ld ixh,c", "DD 61"},      {"ld ixh,d", "DD 62"},         {"ld ixh,e", "DD 63"},
+      {"ld ixh,a", "DD 67"},    {"ld ixl,b", "DD 68"},      {"ld ixl,a", "DD 6F"},         {"ld iyh,c", "FD 61"},
+      {"ld iyl,e", "FD 6B"},    {"ld ixh,ixh", "DD 64"},    {"ld ixh,ixl", "DD 65"},       {"ld ixl,ixh", "DD 6C"},
+      {"ld ixl,ixl", "DD 6D"},  {"ld iyh,iyl", "FD 65"},    {"ld iyl,iyh", "FD 6C"},       {"ld hx,lx", "DD 65"},
+      {"ld ixh,5", "DD 26 05"}, {"ld ixl,5", "DD 2E 05"},   {"ld iyh,0", "FD 26 00"},      {"ld iyl,7", "FD 2E 07"},
+      {"ld xl,3", "DD 2E 03"},  {"ld ixh,(5)", "DD 26 05"}, {"ld yh,(1+1)*2", "FD 26 04"},
   };
   Check(rows);
 }
@@ -339,8 +366,8 @@ TEST_F(Z80Encoding, BlockLoadsWithOperands) {
 
 TEST_F(Z80Encoding, Exchanges) {
   static const Row rows[] = {
-      {"ex af,af'", "08"}, {"EX AF,AF'", "08"}, {"ex af,af", "08"},     {"ex af", "08"},
-      {"ex de,hl", "EB"},  {"ex hl,de", "EB"},  {"ex (sp),hl", "E3"},   {"ex (sp),ix", "DD E3"},
+      {"ex af,af'", "08"},     {"EX AF,AF'", "08"},     {"ex af,af", "08"},   {"ex af", "08"},
+      {"ex de,hl", "EB"},      {"ex hl,de", "EB"},      {"ex (sp),hl", "E3"}, {"ex (sp),ix", "DD E3"},
       {"ex (sp),iy", "FD E3"}, {"ex [sp],iy", "FD E3"}, {"ex [sp],hl", "E3"}, {"ex ( sp ) , hl", "E3"},
   };
   Check(rows);
@@ -467,30 +494,80 @@ TEST_F(Z80Encoding, ArithmeticAndLogic) {
 
 TEST_F(Z80Encoding, SixteenBitArithmetic) {
   static const Row rows[] = {
-      {"add hl,bc", "09"},       {"add hl,de", "19"},       {"add hl,hl", "29"},       {"add hl,sp", "39"},
-      {"add ix,bc", "DD 09"},    {"add ix,de", "DD 19"},    {"add ix,ix", "DD 29"},    {"add ix,sp", "DD 39"},
-      {"add iy,bc", "FD 09"},    {"add iy,de", "FD 19"},    {"add iy,iy", "FD 29"},    {"ADD IY,SP", "FD 39"},
-      {"adc hl,bc", "ED 4A"},    {"adc hl,de", "ED 5A"},    {"adc hl,hl", "ED 6A"},    {"adc hl,sp", "ED 7A"},
-      {"sbc hl,bc", "ED 42"},    {"sbc hl,de", "ED 52"},    {"sbc hl,hl", "ED 62"},    {"sbc hl,sp", "ED 72"},
-      {"sub hl,bc", "B7 ED 42", Fake}, {"sub hl,de", "B7 ED 52", Fake}, {"sub hl,hl", "B7 ED 62", Fake},
-      {"sub hl,sp", "B7 ED 72", Fake}, {"add hl,bc,hl,de", "09 19"}, {"add a,b,hl,sp", "80 39"},
+      {"add hl,bc", "09"},
+      {"add hl,de", "19"},
+      {"add hl,hl", "29"},
+      {"add hl,sp", "39"},
+      {"add ix,bc", "DD 09"},
+      {"add ix,de", "DD 19"},
+      {"add ix,ix", "DD 29"},
+      {"add ix,sp", "DD 39"},
+      {"add iy,bc", "FD 09"},
+      {"add iy,de", "FD 19"},
+      {"add iy,iy", "FD 29"},
+      {"ADD IY,SP", "FD 39"},
+      {"adc hl,bc", "ED 4A"},
+      {"adc hl,de", "ED 5A"},
+      {"adc hl,hl", "ED 6A"},
+      {"adc hl,sp", "ED 7A"},
+      {"sbc hl,bc", "ED 42"},
+      {"sbc hl,de", "ED 52"},
+      {"sbc hl,hl", "ED 62"},
+      {"sbc hl,sp", "ED 72"},
+      {"sub hl,bc", "B7 ED 42", Fake},
+      {"sub hl,de", "B7 ED 52", Fake},
+      {"sub hl,hl", "B7 ED 62", Fake},
+      {"sub hl,sp", "B7 ED 72", Fake},
+      {"add hl,bc,hl,de", "09 19"},
+      {"add a,b,hl,sp", "80 39"},
   };
   Check(rows);
 }
 
 TEST_F(Z80Encoding, IncrementsAndDecrements) {
   static const Row rows[] = {
-      {"inc b", "04"},        {"inc c", "0C"},        {"inc d", "14"},        {"inc e", "1C"},
-      {"inc h", "24"},        {"inc l", "2C"},        {"inc a", "3C"},        {"dec b", "05"},
-      {"dec c", "0D"},        {"dec d", "15"},        {"dec e", "1D"},        {"dec h", "25"},
-      {"dec l", "2D"},        {"dec a", "3D"},        {"inc ixh", "DD 24"},   {"inc ixl", "DD 2C"},
-      {"inc iyh", "FD 24"},   {"inc iyl", "FD 2C"},   {"dec ixh", "DD 25"},   {"dec ixl", "DD 2D"},
-      {"dec iyh", "FD 25"},   {"dec iyl", "FD 2D"},   {"inc bc", "03"},       {"inc de", "13"},
-      {"inc hl", "23"},       {"inc sp", "33"},       {"dec bc", "0B"},       {"dec de", "1B"},
-      {"dec hl", "2B"},       {"dec sp", "3B"},       {"inc ix", "DD 23"},    {"inc iy", "FD 23"},
-      {"dec ix", "DD 2B"},    {"dec iy", "FD 2B"},    {"inc (hl)", "34"},     {"dec (hl)", "35"},
-      {"inc (ix+1)", "DD 34 01"}, {"dec (ix-2)", "DD 35 FE"}, {"inc [iy]", "FD 34 00"},
-      {"dec (iy+127)", "FD 35 7F"}, {"inc b,c", "04 0C"}, {"dec bc,(hl),ix", "0B 35 DD 2B"},
+      {"inc b", "04"},
+      {"inc c", "0C"},
+      {"inc d", "14"},
+      {"inc e", "1C"},
+      {"inc h", "24"},
+      {"inc l", "2C"},
+      {"inc a", "3C"},
+      {"dec b", "05"},
+      {"dec c", "0D"},
+      {"dec d", "15"},
+      {"dec e", "1D"},
+      {"dec h", "25"},
+      {"dec l", "2D"},
+      {"dec a", "3D"},
+      {"inc ixh", "DD 24"},
+      {"inc ixl", "DD 2C"},
+      {"inc iyh", "FD 24"},
+      {"inc iyl", "FD 2C"},
+      {"dec ixh", "DD 25"},
+      {"dec ixl", "DD 2D"},
+      {"dec iyh", "FD 25"},
+      {"dec iyl", "FD 2D"},
+      {"inc bc", "03"},
+      {"inc de", "13"},
+      {"inc hl", "23"},
+      {"inc sp", "33"},
+      {"dec bc", "0B"},
+      {"dec de", "1B"},
+      {"dec hl", "2B"},
+      {"dec sp", "3B"},
+      {"inc ix", "DD 23"},
+      {"inc iy", "FD 23"},
+      {"dec ix", "DD 2B"},
+      {"dec iy", "FD 2B"},
+      {"inc (hl)", "34"},
+      {"dec (hl)", "35"},
+      {"inc (ix+1)", "DD 34 01"},
+      {"dec (ix-2)", "DD 35 FE"},
+      {"inc [iy]", "FD 34 00"},
+      {"dec (iy+127)", "FD 35 7F"},
+      {"inc b,c", "04 0C"},
+      {"dec bc,(hl),ix", "0B 35 DD 2B"},
   };
   Check(rows);
 }
@@ -584,8 +661,8 @@ TEST_F(Z80Encoding, BitInstructions) {
 
 TEST_F(Z80Encoding, Multiplies) {
   static const Row rows[] = {
-      {"mulub a,b", "ED C5"}, {"mulub a,c", "ED CD"}, {"mulub d", "ED D5"},    {"mulub e", "ED DD"},
-      {"muluw hl,bc", "ED C3"}, {"muluw bc", "ED C3"}, {"muluw hl,sp", "ED F3"}, {"muluw sp", "ED F3"},
+      {"mulub a,b", "ED C5"},   {"mulub a,c", "ED CD"}, {"mulub d", "ED D5"},     {"mulub e", "ED DD"},
+      {"muluw hl,bc", "ED C3"}, {"muluw bc", "ED C3"},  {"muluw hl,sp", "ED F3"}, {"muluw sp", "ED F3"},
   };
   Check(rows);
 }
@@ -647,8 +724,8 @@ TEST_F(Z80Encoding, JumpsCallsReturns) {
 // are assembled at 8000h.
 TEST_F(Z80Encoding, RelativeJumps) {
   static const Row rows[] = {
-      {"jr 8081h", "18 7F"},   {"jr 7F82h", "18 80"}, {"jr $", "18 FE"},       {"jr nz,$", "20 FE"},
-      {"jr z,8002h", "28 00"}, {"jr nc,$+2", "30 00"}, {"jr c,$", "38 FE"},    {"JR NC,8000h", "30 FE"},
+      {"jr 8081h", "18 7F"},   {"jr 7F82h", "18 80"},   {"jr $", "18 FE"},       {"jr nz,$", "20 FE"},
+      {"jr z,8002h", "28 00"}, {"jr nc,$+2", "30 00"},  {"jr c,$", "38 FE"},     {"JR NC,8000h", "30 FE"},
       {"djnz $", "10 FE"},     {"djnz 8081h", "10 7F"}, {"djnz 7F82h", "10 80"}, {"jr $,$", "18 FE 18 FE"},
   };
   Check(rows, 0x8000);
@@ -656,12 +733,29 @@ TEST_F(Z80Encoding, RelativeJumps) {
 
 TEST_F(Z80Encoding, Ports) {
   static const Row rows[] = {
-      {"in b,(c)", "ED 40"},    {"in c,(c)", "ED 48"},    {"in d,(c)", "ED 50"},    {"in e,(c)", "ED 58"},
-      {"in h,(c)", "ED 60"},    {"in l,(c)", "ED 68"},    {"in a,(c)", "ED 78"},    {"in f,(c)", "ED 70"},
-      {"in (c)", "ED 70"},      {"in a,[c]", "ED 78"},    {"in a,(0FEh)", "DB FE"}, {"in a,[254]", "DB FE"},
-      {"out (c),b", "ED 41"},   {"out (c),c", "ED 49"},   {"out (c),d", "ED 51"},   {"out (c),e", "ED 59"},
-      {"out (c),h", "ED 61"},   {"out (c),l", "ED 69"},   {"out (c),a", "ED 79"},   {"out (c),0", "ED 71"},
-      {"out (254),a", "D3 FE"}, {"out [1],a", "D3 01"},   {"in a,(c),b,(c)", "ED 78 ED 40"},
+      {"in b,(c)", "ED 40"},
+      {"in c,(c)", "ED 48"},
+      {"in d,(c)", "ED 50"},
+      {"in e,(c)", "ED 58"},
+      {"in h,(c)", "ED 60"},
+      {"in l,(c)", "ED 68"},
+      {"in a,(c)", "ED 78"},
+      {"in f,(c)", "ED 70"},
+      {"in (c)", "ED 70"},
+      {"in a,[c]", "ED 78"},
+      {"in a,(0FEh)", "DB FE"},
+      {"in a,[254]", "DB FE"},
+      {"out (c),b", "ED 41"},
+      {"out (c),c", "ED 49"},
+      {"out (c),d", "ED 51"},
+      {"out (c),e", "ED 59"},
+      {"out (c),h", "ED 61"},
+      {"out (c),l", "ED 69"},
+      {"out (c),a", "ED 79"},
+      {"out (c),0", "ED 71"},
+      {"out (254),a", "D3 FE"},
+      {"out [1],a", "D3 01"},
+      {"in a,(c),b,(c)", "ED 78 ED 40"},
       {"out (1),a,(c),a", "D3 01 ED 79"},
   };
   Check(rows);

@@ -120,16 +120,11 @@ TEST_F(Z80Errors, RefusedLoads) {
 // the value reader finds nothing, and the form is emitted with 0.
 TEST_F(Z80Errors, ValuePath) {
   static const ErrorRow rows[] = {
-      {"ld bc,sp", "01 00 00", "error: Operand expected\n"},
-      {"ld de,af", "11 00 00", "error: Operand expected\n"},
-      {"ld hl,a", "21 00 00", "error: Operand expected\n"},
-      {"ld sp,bc", "31 00 00", "error: Operand expected\n"},
-      {"ld sp,de", "31 00 00", "error: Operand expected\n"},
-      {"ld ix,sp", "DD 21 00 00", "error: Operand expected\n"},
-      {"ld (hl),sp", "36 00", "error: Operand expected\n"},
-      {"ld (hl),ixh", "36 00", "error: Operand expected\n"},
-      {"ld (hl),af", "36 00", "error: Operand expected\n"},
-      {"out (c),f", "ED 71", "error: Operand expected\n"},
+      {"ld bc,sp", "01 00 00", "error: Operand expected\n"}, {"ld de,af", "11 00 00", "error: Operand expected\n"},
+      {"ld hl,a", "21 00 00", "error: Operand expected\n"},  {"ld sp,bc", "31 00 00", "error: Operand expected\n"},
+      {"ld sp,de", "31 00 00", "error: Operand expected\n"}, {"ld ix,sp", "DD 21 00 00", "error: Operand expected\n"},
+      {"ld (hl),sp", "36 00", "error: Operand expected\n"},  {"ld (hl),ixh", "36 00", "error: Operand expected\n"},
+      {"ld (hl),af", "36 00", "error: Operand expected\n"},  {"out (c),f", "ED 71", "error: Operand expected\n"},
       {"out (c),ixl", "ED 71", "error: Operand expected\n"},
   };
   Check(rows);
@@ -243,10 +238,8 @@ TEST_F(Z80Errors, SubHLWithoutPairIsFatal) {
     const char* report;
   };
   static const FatalRow rows[] = {
-      {"sub hl,ix", "error: Illegal Z80 Register!: dd"},
-      {"sub hl,iy", "error: Illegal Z80 Register!: fd"},
-      {"sub hl,a", "error: Illegal Z80 Register!: 7"},
-      {"sub hl,af", "error: Illegal Z80 Register!: 50"},
+      {"sub hl,ix", "error: Illegal Z80 Register!: dd"},      {"sub hl,iy", "error: Illegal Z80 Register!: fd"},
+      {"sub hl,a", "error: Illegal Z80 Register!: 7"},        {"sub hl,af", "error: Illegal Z80 Register!: 50"},
       {"sub hl,5", "error: Illegal Z80 Register!: ffffffff"},
   };
   for (const FatalRow& row : rows) {

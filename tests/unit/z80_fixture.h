@@ -33,8 +33,10 @@ inline std::string EmittedBytes() {
   std::string out;
   for (int i = 0; i < nEB; ++i) {
     char text[24];
-    if (EB[i] >= 0 && EB[i] <= 255) snprintf(text, sizeof text, "%02X", EB[i]);
-    else snprintf(text, sizeof text, "[%d]", EB[i]);
+    if (EB[i] >= 0 && EB[i] <= 255)
+      snprintf(text, sizeof text, "%02X", EB[i]);
+    else
+      snprintf(text, sizeof text, "[%d]", EB[i]);
     if (!out.empty()) out += ' ';
     out += text;
   }

@@ -38,16 +38,14 @@ struct OpCodeRow {
 
 // Every mnemonic but pop, in registration order (it decides the probe order).
 constexpr OpCodeRow OpCodes[] = {
-    {"adc", OpCode_ADC},     {"add", OpCode_ADD},   {"and", OpCode_AND},     {"bit", OpCode_BIT},
-    {"call", OpCode_CALL},   {"cp", OpCode_CP},     {"dec", OpCode_DEC},     {"djnz", OpCode_DJNZ},
-    {"ex", OpCode_EX},       {"im", OpCode_IM},     {"in", OpCode_IN},       {"inc", OpCode_INC},
-    {"jp", OpCode_JP},       {"jr", OpCode_JR},     {"ld", OpCode_LD},       {"ldd", OpCode_LDD},
-    {"ldi", OpCode_LDI},     {"mulub", OpCode_MULUB}, {"muluw", OpCode_MULUW}, {"or", OpCode_OR},
-    {"out", OpCode_OUT},     {"push", OpCode_PUSH}, {"res", OpCode_RES},     {"ret", OpCode_RET},
-    {"rl", OpCode_RL},       {"rlc", OpCode_RLC},   {"rr", OpCode_RR},       {"rrc", OpCode_RRC},
-    {"rst", OpCode_RST},     {"sbc", OpCode_SBC},   {"set", OpCode_SET},     {"sla", OpCode_SLA},
-    {"sli", OpCode_SLL},     {"sll", OpCode_SLL},   {"sra", OpCode_SRA},     {"srl", OpCode_SRL},
-    {"sub", OpCode_SUB},     {"xor", OpCode_XOR},
+    {"adc", OpCode_ADC}, {"add", OpCode_ADD},   {"and", OpCode_AND},     {"bit", OpCode_BIT},     {"call", OpCode_CALL},
+    {"cp", OpCode_CP},   {"dec", OpCode_DEC},   {"djnz", OpCode_DJNZ},   {"ex", OpCode_EX},       {"im", OpCode_IM},
+    {"in", OpCode_IN},   {"inc", OpCode_INC},   {"jp", OpCode_JP},       {"jr", OpCode_JR},       {"ld", OpCode_LD},
+    {"ldd", OpCode_LDD}, {"ldi", OpCode_LDI},   {"mulub", OpCode_MULUB}, {"muluw", OpCode_MULUW}, {"or", OpCode_OR},
+    {"out", OpCode_OUT}, {"push", OpCode_PUSH}, {"res", OpCode_RES},     {"ret", OpCode_RET},     {"rl", OpCode_RL},
+    {"rlc", OpCode_RLC}, {"rr", OpCode_RR},     {"rrc", OpCode_RRC},     {"rst", OpCode_RST},     {"sbc", OpCode_SBC},
+    {"set", OpCode_SET}, {"sla", OpCode_SLA},   {"sli", OpCode_SLL},     {"sll", OpCode_SLL},     {"sra", OpCode_SRA},
+    {"srl", OpCode_SRL}, {"sub", OpCode_SUB},   {"xor", OpCode_XOR},
 #define Z80_FIXED(name, byte) {#name, OpCode_##name},
 #define Z80_FIXED2(name, prefix, byte) {#name, OpCode_##name},
 #include "hw/cpu/z80_fixed.h"

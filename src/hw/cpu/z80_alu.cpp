@@ -21,23 +21,24 @@ constexpr int kMemory = 6;        // register field of (HL)
 // A register name inside brackets other than HL/IX/IY is consumed and a value
 // is read after it.
 void AluSource(Bytes& out, int base, int r) {
-  if (Is8(r)) return void(out << base + r);
-  if (IsHalf(r)) return void(out << HalfPrefix(r) << base + HalfField(r));
-  if (r != Z80_UNK) return;  // I, R, F, the pairs, IX, IY
   Indirect m;
-  switch (ReadMem(lp, m)) {
-    case Mem::HL: return void(out << base + kMemory);
-    case Mem::Index: return void(out << m.prefix << base + kMemory << m.d);
-    case Mem::Unclosed: return;
-    case Mem::Other:
-      if (m.reg == Z80_UNK) {
-        if (m.close == ']') return;  // a square bracket is always memory
-        lp = m.open;                 // the brackets belong to the value
-      }
-      break;
-    case Mem::None: break;
+  Mem mem = r == Z80_UNK ? ReadMem(lp, m) : Mem::None;
+  if (Is8(r)) {
+    out << base + r;
+  } else if (IsHalf(r)) {
+    out << HalfPrefix(r) << base + HalfField(r);
+  } else if (r != Z80_UNK || mem == Mem::Unclosed) {
+    // I, R, F, the pairs, IX and IY have no form; a bracket must be closed
+  } else if (mem == Mem::HL) {
+    out << base + kMemory;
+  } else if (mem == Mem::Index) {
+    out << m.prefix << base + kMemory << m.d;
+  } else if (mem == Mem::Other && m.reg == Z80_UNK && m.close == ']') {
+    // a square bracket is always memory, and there is no such memory form
+  } else {
+    if (mem == Mem::Other && m.reg == Z80_UNK) lp = m.open;  // the brackets belong to the value
+    out << base + kImmediate << GetByte(lp);
   }
-  out << base + kImmediate << GetByte(lp);
 }
 
 // SUB, AND, XOR, OR, CP: only the plain form; A is the register A itself.
@@ -82,8 +83,10 @@ void ArithSet(int base, const WideRow& w) {
   Bytes out;
   int r = GetRegister(lp);
   if (r == Z80_A) {
-    if (comma(lp)) AluSource(out, base, GetRegister(lp));
-    else out << base + Z80_A;
+    if (comma(lp))
+      AluSource(out, base, GetRegister(lp));
+    else
+      out << base + Z80_A;
   } else if (r == Z80_HL || (w.index && IsIndex(r))) {
     WideArith(out, w, r);
   } else {
@@ -114,8 +117,10 @@ void SubHL(Bytes& out) {
 void SubSet() {
   Bytes out;
   int r = GetRegister(lp);
-  if (r == Z80_HL) SubHL(out);
-  else AluSource(out, 0x90, r);
+  if (r == Z80_HL)
+    SubHL(out);
+  else
+    AluSource(out, 0x90, r);
   out.Emit();
 }
 
@@ -124,12 +129,18 @@ void IncDecSet(int delta) {
   Bytes out;
   Operand8 op = ReadOperand8(lp);
   int r = op.reg;
-  if (op.mem == Mem::HL) out << 0x34 + delta;
-  else if (op.mem == Mem::Index) out << op.m.prefix << 0x34 + delta << op.m.d;
-  else if (Is8(r)) out << 0x04 + DstField(r) + delta;
-  else if (IsHalf(r)) out << HalfPrefix(r) << 0x04 + DstField(HalfField(r)) + delta;
-  else if (IsPair(r)) out << 0x03 + PairField(r) + 8 * delta;
-  else if (IsIndex(r)) out << r << 0x23 + 8 * delta;
+  if (op.mem == Mem::HL)
+    out << 0x34 + delta;
+  else if (op.mem == Mem::Index)
+    out << op.m.prefix << 0x34 + delta << op.m.d;
+  else if (Is8(r))
+    out << 0x04 + DstField(r) + delta;
+  else if (IsHalf(r))
+    out << HalfPrefix(r) << 0x04 + DstField(HalfField(r)) + delta;
+  else if (IsPair(r))
+    out << 0x03 + PairField(r) + 8 * delta;
+  else if (IsIndex(r))
+    out << r << 0x23 + 8 * delta;
   out.Emit();
 }
 
@@ -173,12 +184,17 @@ constexpr ShiftRow kSrl = {0x38, "[SRL] Illegal operand", PairShift::Right, fals
 
 void ShiftPair(Bytes& out, const ShiftRow& s, int pair) {
   if (s.pairs == PairShift::None || pair == Z80_SP) return;
-  if (s.hlIsAdd && pair == Z80_HL) return void(out << 0x29);
+  if (s.hlIsAdd && pair == Z80_HL) {
+    out << 0x29;
+    return;
+  }
   if (!Fake()) return;
   int high = HighOf(pair);
   int low = LowOf(pair);
-  if (s.pairs == PairShift::Left) out << 0xCB << s.base + low << 0xCB << 0x10 + high;
-  else out << 0xCB << s.base + high << 0xCB << 0x18 + low;
+  if (s.pairs == PairShift::Left)
+    out << 0xCB << s.base + low << 0xCB << 0x10 + high;
+  else
+    out << 0xCB << s.base + high << 0xCB << 0x18 + low;
 }
 
 void ShiftSet(const ShiftRow& s) {
@@ -302,8 +318,10 @@ void OpCode_MULUW() {
   Bytes out;
   int r = GetRegister(lp);
   if (r == Z80_HL) r = comma(lp) ? GetRegister(lp) : Z80_UNK;
-  if (r == Z80_BC) out << 0xED << 0xC3;
-  else if (r == Z80_SP) out << 0xED << 0xF3;
+  if (r == Z80_BC)
+    out << 0xED << 0xC3;
+  else if (r == Z80_SP)
+    out << 0xED << 0xF3;
   out.Emit();
 }
 

@@ -6,10 +6,10 @@
 namespace hw::cpu::Z80 {
 
 // Opcode fields from register codes.
-constexpr int SrcField(int r) { return r; }        // bits 0-2: B=0 ... A=7, 6 = (HL)
-constexpr int DstField(int r) { return r << 3; }   // bits 3-5
-constexpr int PairField(int pair) { return pair - Z80_BC; }  // bits 4-5: BC, DE, HL, SP
-constexpr int HighOf(int pair) { return (pair - Z80_BC) >> 3; }      // B, D, H of BC, DE, HL
+constexpr int SrcField(int r) { return r; }                           // bits 0-2: B=0 ... A=7, 6 = (HL)
+constexpr int DstField(int r) { return r << 3; }                      // bits 3-5
+constexpr int PairField(int pair) { return pair - Z80_BC; }           // bits 4-5: BC, DE, HL, SP
+constexpr int HighOf(int pair) { return (pair - Z80_BC) >> 3; }       // B, D, H of BC, DE, HL
 constexpr int LowOf(int pair) { return ((pair - Z80_BC) >> 3) + 1; }  // C, E, L
 
 constexpr bool Is8(int r) { return r >= Z80_B && r <= Z80_A && r != 6; }
@@ -18,7 +18,7 @@ constexpr bool IsIndex(int r) { return r == Z80_IX || r == Z80_IY; }
 constexpr bool IsPair(int r) { return r == Z80_BC || r == Z80_DE || r == Z80_HL || r == Z80_SP; }
 constexpr int HalfPrefix(int half) { return half <= Z80_IXL ? 0xDD : 0xFD; }
 constexpr int HalfField(int half) { return (half & 1) ? Z80_H : Z80_L; }  // IXH/IYH act as H, IXL/IYL as L
-constexpr int Next(int d) { return (d + 1) & 0xFF; }                   // displacement of the high byte
+constexpr int Next(int d) { return (d + 1) & 0xFF; }                      // displacement of the high byte
 
 // Multi-instruction forms are built only while the CPU variant allows them.
 inline bool Fake() { return config::allow_fake_instructions; }

@@ -141,8 +141,10 @@ void InSet() {
 // is consumed and the value read after it.
 void OutC(Bytes& out) {
   int r = GetRegister(lp);
-  if (Is8(r)) return void(out << 0xED << 0x41 + DstField(r));
-  if (GetByte(lp) == 0) out << 0xED << 0x71;
+  if (Is8(r))
+    out << 0xED << 0x41 + DstField(r);
+  else if (GetByte(lp) == 0)
+    out << 0xED << 0x71;
 }
 
 void OutSet() {

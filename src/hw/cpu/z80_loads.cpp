@@ -13,11 +13,11 @@ namespace hw::cpu::Z80 {
 
 namespace {
 
-constexpr int kLdImm16 = 0x01;   // LD rr,nn, plus the pair field
-constexpr int kLdHLmem = 0x2A;   // LD HL,(nn)
-constexpr int kStHLmem = 0x22;   // LD (nn),HL
-constexpr int kInc16 = 0x03;     // INC rr, plus the pair field
-constexpr int kDec16 = 0x0B;     // DEC rr, plus the pair field
+constexpr int kLdImm16 = 0x01;  // LD rr,nn, plus the pair field
+constexpr int kLdHLmem = 0x2A;  // LD HL,(nn)
+constexpr int kStHLmem = 0x22;  // LD (nn),HL
+constexpr int kInc16 = 0x03;    // INC rr, plus the pair field
+constexpr int kDec16 = 0x0B;    // DEC rr, plus the pair field
 constexpr int kPushHL = 0xE5;
 constexpr int kPopHL = 0xE1;
 
@@ -56,8 +56,10 @@ bool ParenthesisIsAddress(char* open, aint& value) {
 void LoadReg8FromBracket(Bytes& out, int r, const Indirect& m) {
   if (m.reg == Z80_HL || IsIndex(m.reg)) {
     if (!CloseIndirect(lp, m)) return;
-    if (m.prefix) out << m.prefix << LoadFromHL(r) << m.d;
-    else out << LoadFromHL(r);
+    if (m.prefix)
+      out << m.prefix << LoadFromHL(r) << m.d;
+    else
+      out << LoadFromHL(r);
   } else if (m.reg == Z80_BC || m.reg == Z80_DE) {
     if (r == Z80_A && CloseIndirect(lp, m)) out << (m.reg == Z80_BC ? 0x0A : 0x1A);
   } else if (m.reg == Z80_UNK && r == Z80_A) {
@@ -118,7 +120,7 @@ void LoadHalf(Bytes& out, int half) {
 
 // ---- LD I,A and LD R,A ----
 
-void LoadSpecial(Bytes& out, int dst) {
+void LoadIR(Bytes& out, int dst) {
   if (comma(lp) && GetRegister(lp) == Z80_A) out << 0xED << (dst == Z80_I ? 0x47 : 0x4F);
 }
 
@@ -141,8 +143,10 @@ void LoadPairFromRegister(Bytes& out, int dst, int src) {
     }
   } else if (IsIndex(src)) {
     if (!Fake()) return;
-    if (dst == Z80_HL) out << src << kPushHL << kPopHL;
-    else out << src << 0x40 + DstField(HighOf(dst)) + Z80_H << src << 0x40 + DstField(LowOf(dst)) + Z80_L;
+    if (dst == Z80_HL)
+      out << src << kPushHL << kPopHL;
+    else
+      out << src << 0x40 + DstField(HighOf(dst)) + Z80_H << src << 0x40 + DstField(LowOf(dst)) + Z80_L;
   } else {
     out << kLdImm16 + PairField(dst);
     PutWord(out, GetWord(lp));
@@ -150,8 +154,10 @@ void LoadPairFromRegister(Bytes& out, int dst, int src) {
 }
 
 void LoadPairMemory(Bytes& out, int dst, int address) {
-  if (dst == Z80_HL) out << kLdHLmem;
-  else out << 0xED << 0x4B + PairField(dst);
+  if (dst == Z80_HL)
+    out << kLdHLmem;
+  else
+    out << 0xED << 0x4B + PairField(dst);
   PutWord(out, address);
 }
 
@@ -288,11 +294,16 @@ void StoreIndex(Bytes& out, const Indirect& m) {
 // LD (nn),source.
 void StoreAddress(Bytes& out, int address) {
   int src = GetRegister(lp);
-  if (src == Z80_A) out << 0x32;
-  else if (src == Z80_HL) out << kStHLmem;
-  else if (src == Z80_BC || src == Z80_DE || src == Z80_SP) out << 0xED << 0x43 + PairField(src);
-  else if (IsIndex(src)) out << src << kStHLmem;
-  else return;
+  if (src == Z80_A)
+    out << 0x32;
+  else if (src == Z80_HL)
+    out << kStHLmem;
+  else if (src == Z80_BC || src == Z80_DE || src == Z80_SP)
+    out << 0xED << 0x43 + PairField(src);
+  else if (IsIndex(src))
+    out << src << kStHLmem;
+  else
+    return;
   PutWord(out, address);
 }
 
@@ -317,13 +328,20 @@ void LoadToMemory(Bytes& out) {
 void LoadSet() {
   Bytes out;
   int dst = GetRegister(lp);
-  if (Is8(dst)) LoadReg8(out, dst);
-  else if (IsHalf(dst)) LoadHalf(out, dst);
-  else if (dst == Z80_I || dst == Z80_R) LoadSpecial(out, dst);
-  else if (dst == Z80_BC || dst == Z80_DE || dst == Z80_HL) LoadPair(out, dst);
-  else if (dst == Z80_SP) LoadSP(out);
-  else if (IsIndex(dst)) LoadIndex(out, dst);
-  else if (dst == Z80_UNK) LoadToMemory(out);
+  if (Is8(dst))
+    LoadReg8(out, dst);
+  else if (IsHalf(dst))
+    LoadHalf(out, dst);
+  else if (dst == Z80_I || dst == Z80_R)
+    LoadIR(out, dst);
+  else if (dst == Z80_BC || dst == Z80_DE || dst == Z80_HL)
+    LoadPair(out, dst);
+  else if (dst == Z80_SP)
+    LoadSP(out);
+  else if (IsIndex(dst))
+    LoadIndex(out, dst);
+  else if (dst == Z80_UNK)
+    LoadToMemory(out);
   out.Emit();  // F and AF are no destination
 }
 
@@ -338,8 +356,10 @@ constexpr BlockLoad kLdi = {0xA0, kInc16, true};
 constexpr BlockLoad kLdd = {0xA8, kDec16, false};
 
 void Step(Bytes& out, const BlockLoad& b, int pointer) {
-  if (IsIndex(pointer)) out << pointer << b.step + PairField(Z80_HL);
-  else out << b.step + PairField(pointer);
+  if (IsIndex(pointer))
+    out << pointer << b.step + PairField(Z80_HL);
+  else
+    out << b.step + PairField(pointer);
 }
 
 // LDI r,(HL) / r,(IX+d) / A,(BC) / A,(DE)
@@ -349,9 +369,12 @@ void BlockLoad8(Bytes& out, const BlockLoad& b, int r) {
   bool viaA = m.reg == Z80_BC || m.reg == Z80_DE;
   if (viaA ? r != Z80_A : (m.reg != Z80_HL && !IsIndex(m.reg))) return;
   if (!CloseIndirect(lp, m)) return;
-  if (viaA) out << (m.reg == Z80_BC ? 0x0A : 0x1A);
-  else if (m.prefix) out << m.prefix << LoadFromHL(r) << m.d;
-  else out << LoadFromHL(r);
+  if (viaA)
+    out << (m.reg == Z80_BC ? 0x0A : 0x1A);
+  else if (m.prefix)
+    out << m.prefix << LoadFromHL(r) << m.d;
+  else
+    out << LoadFromHL(r);
   Step(out, b, m.reg);
 }
 
@@ -363,8 +386,10 @@ void BlockLoad16(Bytes& out, const BlockLoad& b, int pair) {
   if (m.reg == Z80_HL ? pair == Z80_HL : !IsIndex(m.reg)) return;
   if (!CloseIndirect(lp, m)) return;
   for (int r : {LowOf(pair), HighOf(pair)}) {
-    if (m.prefix) out << m.prefix << LoadFromHL(r) << m.d;
-    else out << LoadFromHL(r);
+    if (m.prefix)
+      out << m.prefix << LoadFromHL(r) << m.d;
+    else
+      out << LoadFromHL(r);
     Step(out, b, m.reg);
   }
 }
@@ -378,16 +403,22 @@ void BlockStore(Bytes& out, const BlockLoad& b, const Indirect& m) {
   } else if (m.reg != Z80_HL && !IsIndex(m.reg)) {
     return;
   } else if (Is8(src)) {
-    if (m.prefix) out << m.prefix << StoreToHL(src) << m.d;
-    else out << StoreToHL(src);
+    if (m.prefix)
+      out << m.prefix << StoreToHL(src) << m.d;
+    else
+      out << StoreToHL(src);
   } else if (src == Z80_UNK) {
     int d = m.d;
-    if (m.prefix) out << m.prefix << 0x36 << d << GetByte(lp);
-    else out << 0x36 << GetByte(lp);
+    if (m.prefix)
+      out << m.prefix << 0x36 << d << GetByte(lp);
+    else
+      out << 0x36 << GetByte(lp);
   } else if (b.wide && (src == Z80_BC || src == Z80_DE || (src == Z80_HL && m.prefix))) {
     for (int r : {LowOf(src), HighOf(src)}) {
-      if (m.prefix) out << m.prefix << StoreToHL(r) << m.d;
-      else out << StoreToHL(r);
+      if (m.prefix)
+        out << m.prefix << StoreToHL(r) << m.d;
+      else
+        out << StoreToHL(r);
       Step(out, b, m.reg);
     }
     return;
@@ -399,10 +430,14 @@ void BlockLoadSet(const BlockLoad& b) {
   Bytes out;
   int r = GetRegister(lp);
   Indirect m;
-  if (Is8(r)) BlockLoad8(out, b, r);
-  else if (b.wide && (r == Z80_BC || r == Z80_DE || r == Z80_HL)) BlockLoad16(out, b, r);
-  else if (r == Z80_UNK && OpenIndirect(lp, m)) BlockStore(out, b, m);
-  else out << 0xED << b.plain;  // no operands, or a register without a form here
+  if (Is8(r))
+    BlockLoad8(out, b, r);
+  else if (b.wide && (r == Z80_BC || r == Z80_DE || r == Z80_HL))
+    BlockLoad16(out, b, r);
+  else if (r == Z80_UNK && OpenIndirect(lp, m))
+    BlockStore(out, b, m);
+  else
+    out << 0xED << b.plain;  // no operands, or a register without a form here
   out.Emit();
 }
 
@@ -427,9 +462,12 @@ bool StackRegister(int base, StackItem& item) {
   char* start = lp;
   int r = GetRegister(lp);
   item.prefix = IsIndex(r) ? r : 0;
-  if (r == Z80_BC || r == Z80_DE || r == Z80_HL) item.code = base + PairField(r);
-  else if (r == Z80_AF) item.code = base + 0x30;
-  else if (IsIndex(r)) item.code = base + 0x20;
+  if (r == Z80_BC || r == Z80_DE || r == Z80_HL)
+    item.code = base + PairField(r);
+  else if (r == Z80_AF)
+    item.code = base + 0x30;
+  else if (IsIndex(r))
+    item.code = base + 0x20;
   else {
     lp = start;  // left on the line, so that it is reported rather than dropped
     return false;

@@ -28,17 +28,16 @@ struct NameRow {
 };
 
 constexpr NameRow RegisterNames[] = {
-    {"a", Z80_A},     {"b", Z80_B},     {"c", Z80_C},     {"d", Z80_D},     {"e", Z80_E},
-    {"h", Z80_H},     {"l", Z80_L},     {"i", Z80_I},     {"r", Z80_R},     {"f", Z80_F},
-    {"hl", Z80_HL},   {"bc", Z80_BC},   {"de", Z80_DE},   {"sp", Z80_SP},   {"af", Z80_AF},
-    {"ix", Z80_IX},   {"iy", Z80_IY},   {"ixh", Z80_IXH}, {"ixl", Z80_IXL}, {"iyh", Z80_IYH},
-    {"iyl", Z80_IYL}, {"hx", Z80_IXH},  {"lx", Z80_IXL},  {"hy", Z80_IYH},  {"ly", Z80_IYL},
-    {"xh", Z80_IXH},  {"xl", Z80_IXL},  {"yh", Z80_IYH},  {"yl", Z80_IYL},
+    {"a", Z80_A},     {"b", Z80_B},     {"c", Z80_C},     {"d", Z80_D},    {"e", Z80_E},    {"h", Z80_H},
+    {"l", Z80_L},     {"i", Z80_I},     {"r", Z80_R},     {"f", Z80_F},    {"hl", Z80_HL},  {"bc", Z80_BC},
+    {"de", Z80_DE},   {"sp", Z80_SP},   {"af", Z80_AF},   {"ix", Z80_IX},  {"iy", Z80_IY},  {"ixh", Z80_IXH},
+    {"ixl", Z80_IXL}, {"iyh", Z80_IYH}, {"iyl", Z80_IYL}, {"hx", Z80_IXH}, {"lx", Z80_IXL}, {"hy", Z80_IYH},
+    {"ly", Z80_IYL},  {"xh", Z80_IXH},  {"xl", Z80_IXL},  {"yh", Z80_IYH}, {"yl", Z80_IYL},
 };
 
 constexpr NameRow ConditionNames[] = {
-    {"nz", Z80C_NZ}, {"z", Z80C_Z},   {"nc", Z80C_NC}, {"c", Z80C_C}, {"po", Z80C_PO},
-    {"pe", Z80C_PE}, {"p", Z80C_P},   {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
+    {"nz", Z80C_NZ}, {"z", Z80C_Z}, {"nc", Z80C_NC}, {"c", Z80C_C}, {"po", Z80C_PO},
+    {"pe", Z80C_PE}, {"p", Z80C_P}, {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
 };
 
 // The names above in a small open-addressed hash table built at compile time,
