@@ -2,8 +2,6 @@
 // the ZX Spectrum file writers are built.
 #include "modes/directives.h"
 
-void dirSAVESNA() {}
-void dirSAVETAP() {}
 void dirSAVEHOB() {}
 void dirSAVETRD() {}
 void dirEMPTYTRD() {}
