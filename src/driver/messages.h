@@ -35,6 +35,7 @@ inline constexpr char ForwardReference[] = "Forward reference";
 inline constexpr char InvalidLabelname[] = "Invalid labelname";
 inline constexpr char LabelTooLong[] = "Label too long";
 inline constexpr char InternalErrorParseLabel[] = "Internal error. ParseLabel()";
+inline constexpr char LabelNotFound[] = "Label not found";
 
 // Emission, output files, devices and the data, layout and conditional directives.
 inline constexpr char IllegalInstruction[] = "Illegal instruction";

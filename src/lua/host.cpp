@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "driver/errors.h"
+#include "lua/script.h"
 #include "driver/messages.h"
 
 extern "C" int luaopen_pack(lua_State* L);
@@ -33,13 +34,12 @@ void Init() {
   lua_atpanic(LUA, LuaFatalError);
   luaL_openlibs(LUA);
   luaopen_pack(LUA);
+  tolua_dravik_open(LUA);
 }
 
 void Deinit() {
   if (LUA) lua_close(LUA);
   LUA = nullptr;
 }
-
-void InsertDirectives() {}
 
 }  // namespace lua

@@ -159,10 +159,12 @@ void DefineNumberedLabel(const char* label) {
 }
 
 // Pass 3 compares the value settled in pass 2 with the one met now; a
-// change means the code moved after the label was settled.
+// change means the code moved after the label was settled. A label that the
+// earlier passes never defined (one made by a pass-3 script, say) reads as 0,
+// as any unresolved reference does.
 void CheckPass3Value(const char* name, aint value) {
   aint previous;
-  if (!LabelTable.GetValue(name, previous)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, -1);
+  if (!LabelTable.GetValue(name, previous)) Error(msg::LabelNotFound, name, EStatus::FromPass2);
   if (previous == value) return;
   char detail[64];
   snprintf(detail, sizeof detail, "previous value %lu not equal %lu", (unsigned long)(uint32_t)previous,

@@ -377,7 +377,7 @@ int GetLabelValue(char*& p, aint& value) {
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.
   if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
-  if (pass == 3) Error("Label not found", name, EStatus::FromPass2);
+  if (pass == 3) Error(msg::LabelNotFound, name, EStatus::FromPass2);
   value = 0;
   return 1;
 }

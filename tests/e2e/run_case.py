@@ -26,7 +26,8 @@ A case file describes one run of the assembler in a fresh, empty directory:
     === nofile out.bin           a file that must not exist after the run
 
 '@passes A B C' in stdout stands for the four pass lines with the running error
-counts A, B and C of passes 1 to 3. '<TIME>' matches the work time. A missing
+counts A, B and C of passes 1 to 3. '<TIME>' matches the work time and '<CWD>'
+the directory the case runs in. A missing
 stdout or stderr section means that the stream must be empty. Blank lines at the
 end of a section are ignored (use 'hex' or 'noeol' for exact line ends).
 Text after ';' in a hex section is a comment.
@@ -179,7 +180,8 @@ def run(program, case, bin_dir):
         if proc.returncode != want_exit:
             failures.append('%s: exit status %d, expected %d' % (program, proc.returncode, want_exit))
         for stream, data in (('stdout', proc.stdout), ('stderr', proc.stderr)):
-            got = TIME_RE.sub('work time: <TIME> seconds', data.decode('latin-1')).split('\n')
+            text = TIME_RE.sub('work time: <TIME> seconds', data.decode('latin-1'))
+            got = text.replace(os.path.realpath(work), '<CWD>').split('\n')
             if got and got[-1] == '':
                 got.pop()
             got = [g.rstrip('\r') for g in got]

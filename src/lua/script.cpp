@@ -1,0 +1,278 @@
+// Script directives (LUA ... ENDLUA, INCLUDELUA), how script text is
+// collected and run, how script errors are reported, and the host services
+// the scripting interface calls.
+#include "lua/script.h"
+
+#include <spawn.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "codegen/codegen.h"
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "driver/options.h"
+#include "hw/devices/zx/spectrum/device.h"
+#include "io/listing.h"
+#include "io/reader.h"
+#include "lua/lua.h"
+#include "modes/registry.h"
+#include "parser/expression.h"
+#include "parser/lexer.h"
+#include "parser/parser.h"
+#include "parser/substitution.h"
+#include "tables/defines.h"
+#include "tables/labels.h"
+
+extern char** environ;
+
+int LuaLine = -1;  // line of the LUA or INCLUDELUA directive while its script runs, else -1
+
+namespace {
+
+constexpr size_t SCRIPT_LIMIT = 32759;  // text stored plus the next line may not exceed this
+
+enum ScriptPass { NoPass = 0, Pass1 = 1, Pass2 = 2, Pass3 = 3, AllPasses = 4 };
+
+// The pass word after LUA; NoPass (after a report) for an unknown word.
+ScriptPass ReadPassWord() {
+  char* word = GetID(lp);
+  if (!word || !*word) return Pass3;
+  static const struct {
+    const char* keyword;
+    ScriptPass pass;
+  } words[] = {{"pass1", Pass1}, {"pass2", Pass2}, {"pass3", Pass3}, {"allpass", AllPasses}};
+  for (const auto& w : words) {
+    char* p = word;
+    if (cmphstr(p, w.keyword)) return w.pass;
+  }
+  Error("[LUA] Syntax error", word, EStatus::FromPass2);
+  return NoPass;
+}
+
+bool RunsNow(ScriptPass when) { return when == AllPasses || (when != NoPass && when == pass); }
+
+void AppendScriptLine(std::string& text, const char* from, size_t length) {
+  if (text.size() + length > SCRIPT_LIMIT)
+    Error("[LUA] Maximum size of Lua script is 32768 bytes", nullptr, EStatus::Fatal, -1);
+  text.append(from, length);
+  text.push_back('\n');
+}
+
+// Position of the block's closing word on the line: the first "endlua" (in
+// one case) that starts a word, or null.
+char* FindEndKeyword(char* text) {
+  for (char* p = text; *p; ++p) {
+    if (p > text && (islabchar(p[-1]) || p[-1] == '_')) continue;
+    char* q = p;
+    if (cmphstr(q, "endlua")) return p;
+  }
+  return nullptr;
+}
+
+void RunChunk(const std::string& text, int line) {
+  LuaLine = line;
+  if (luaL_loadbuffer(LUA, text.data(), text.size(), "script") || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
+  LuaLine = -1;
+}
+
+// Writes a script report in the form "file(line): kind: text[: fragment]".
+void ScriptReport(const char* kind, int scriptLine, const char* message, const char* fragment) {
+  int n = snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): %s: %s", filename, LuaLine + scriptLine, kind, message);
+  size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
+  if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
+  len = strlen(ErrorLine);
+  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  WriteReport(ErrorLine);
+}
+
+void CountError() {
+  ++ErrorCount;
+  char number[16];
+  snprintf(number, sizeof number, "%d", ErrorCount);
+  DefineTable.Replace("_ERRORS", number);
+}
+
+// The line of the Lua function that called into the assembler.
+int CallerLine() {
+  lua_Debug ar;
+  if (!lua_getstack(LUA, 1, &ar) || !lua_getinfo(LUA, "l", &ar)) return 0;
+  return ar.currentline > 0 ? ar.currentline : 0;
+}
+
+// Copies a script's text into the line buffer and assembles it there.
+void ParseScriptLine(const char* text, bool parseLabel) {
+  if (strlen(text) >= LINEMAX - 1) Error(msg::LineTooLong, nullptr, EStatus::Fatal, 2);
+  std::unique_ptr<char[]> saved(new (std::nothrow) char[LINEMAX]);
+  if (!saved) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  memcpy(saved.get(), line, LINEMAX);
+  strcpy(line, text);
+  Parse::LineSafe(parseLabel);
+  memcpy(line, saved.get(), LINEMAX);
+}
+
+// Maps a number into the selected slot or page; false after a report.
+bool CheckDeviceNumber(aint n, aint count, const char* negative, const char* range) {
+  if (!DeviceID) return false;
+  if (n < 0) {
+    Error(negative, lp, EStatus::FromPass2);
+    return false;
+  }
+  if (n >= count) {
+    char text[96];
+    snprintf(text, sizeof text, range, (unsigned long)(count - 1));
+    Error(text, nullptr, EStatus::FromPass3OncePerLine);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void _lua_showerror() {
+  const char* message = lua_tostring(LUA, -1);
+  if (!message) message = "(error object is not a string)";
+  // The interpreter writes "chunk:line: text"; without a line number the
+  // whole message is the text and the directive's line is reported.
+  int scriptLine = 0;
+  const char* text = message;
+  for (const char* p = strchr(message, ':'); p; p = strchr(p + 1, ':')) {
+    const char* digits = p + 1;
+    const char* q = digits;
+    while (isdigit((unsigned char)*q)) ++q;
+    if (q > digits && *q == ':') {
+      scriptLine = atoi(digits);
+      text = q + 1;
+      break;
+    }
+  }
+  snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): error: [LUA]%s", filename, LuaLine + scriptLine, text);
+  size_t len = strlen(ErrorLine);
+  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  WriteReport(ErrorLine);
+  PreviousErrorLine = LuaLine + scriptLine;
+  CountError();
+  lua_pop(LUA, 1);
+}
+
+void ErrorFromLua(const char* message, const char* fragment) {
+  CountError();
+  ScriptReport("error", CallerLine(), message, fragment);
+  ExitASM(1);
+}
+
+void WarningFromLua(const char* message, const char* fragment) {
+  ++WarningCount;
+  char number[16];
+  snprintf(number, sizeof number, "%d", WarningCount);
+  DefineTable.Replace("_WARNINGS", number);
+  ScriptReport("warning", CallerLine(), message, fragment);
+}
+
+uint32_t LuaCalculate(const char* text) {
+  std::string copy(text);
+  char* p = &copy[0];
+  aint value;
+  return Parse::Expression(p, value) ? (uint32_t)value : 0;
+}
+
+void LuaParseLine(const char* text) { ParseScriptLine(text, true); }
+void LuaParseCode(const char* text) { ParseScriptLine(text, false); }
+
+bool LuaSetPage(aint page) {
+  if (!CheckDeviceNumber(page, Device ? Device->PagesCount : 0, "dv.set_page: negative page number are not allowed",
+                         "dv.set_page: page number must be in range 0..%lu"))
+    return false;
+  Slot->Page = Device->GetPage(page);
+  CodeGen::CheckPage();
+  return true;
+}
+
+bool LuaSetSlot(aint slot) {
+  if (!CheckDeviceNumber(slot, Device ? Device->SlotsCount : 0, "dv.set_slot: negative slot number are not allowed",
+                         "dv.set_slot: slot number must be in range 0..%lu"))
+    return false;
+  Slot = Device->GetSlot(slot);
+  Device->CurrentSlot = Slot->Number;
+  CodeGen::CheckPage();
+  return true;
+}
+
+// The command line of a script is the job: it runs through the shell,
+// without waiting for it.
+void LuaShellExec(const char* command) {
+  const char* argv[] = {"/bin/sh", "-c", command, nullptr};
+  pid_t pid;
+  posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+}
+
+bool LuaGetLabel(const char* name, aint& value) { return LabelTable.GetValue(name, value); }
+
+// LUA [pass1 | pass2 | pass3 | allpass] ... ENDLUA
+void dirLUA() {
+  const ScriptPass when = ReadPassWord();
+  const int startLine = CurrentLocalLine;
+  CodeGen::ListFile();
+  const bool runs = RunsNow(when);
+  std::string text;
+  bool closed = false;
+  while (ReadLine(false)) {
+    char* end = FindEndKeyword(line);
+    if (!end) {
+      if (runs) AppendScriptLine(text, line, strlen(line));
+      CodeGen::ListFileSkip(line);
+      continue;
+    }
+    if (runs) AppendScriptLine(text, line, (size_t)(end - line));
+    char* rest = end;
+    cmphstr(rest, "endlua");
+    lp = ReplaceDefine(rest);
+    closed = true;
+    break;
+  }
+  if (!closed) {
+    Error("[LUA] Unexpected end of lua script", nullptr, EStatus::FromPass3);
+    lp = line + strlen(line);
+  }
+  if (runs) RunChunk(text, startLine);
+}
+
+// ENDLUA outside a block
+void dirENDLUA() { Error("[ENDLUA] End of lua script without script", nullptr, EStatus::FromPass2); }
+
+// INCLUDELUA file: runs a script file in pass 1.
+void dirINCLUDELUA() {
+  bool currentDirFirst = true;
+  std::unique_ptr<char[]> name(GetFileName(lp, currentDirFirst));
+  if (pass != 1) return;
+  std::unique_ptr<char[]> path(GetPath(name.get(), currentDirFirst));
+  // A file found nowhere has an empty path: the report names it as written.
+  if (!FileExists(path.get()))
+    return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
+  LuaLine = CurrentLocalLine;
+  if (luaL_loadfile(LUA, path.get()) || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
+  LuaLine = -1;
+}
+
+namespace lua {
+
+namespace {
+const DirectiveRow ScriptDirectives[] = {
+    {"lua", dirLUA},
+    {"endlua", dirENDLUA},
+    {"includelua", dirINCLUDELUA},
+};
+}  // namespace
+
+void InsertDirectives() { RegisterDirectives(DirectivesTable, ScriptDirectives, true); }
+
+}  // namespace lua
