@@ -10,6 +10,8 @@ extern "C" {
 #include "driver/errors.h"
 #include "driver/messages.h"
 
+extern "C" int luaopen_pack(lua_State* L);
+
 lua_State* LUA = nullptr;  // the one interpreter, from start-up to the normal end
 
 namespace {
@@ -30,6 +32,7 @@ void Init() {
   if (!LUA) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   lua_atpanic(LUA, LuaFatalError);
   luaL_openlibs(LUA);
+  luaopen_pack(LUA);
 }
 
 void Deinit() {

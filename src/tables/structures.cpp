@@ -1,12 +1,446 @@
-// Structures. PROVISIONAL stubs.
+// Structures: STRUCT ... ENDS record layouts with field labels and defaults,
+// and instances that emit one record and define its labels.
 #include "tables/structures.h"
 
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codegen/codegen.h"
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "io/listing.h"
+#include "io/reader.h"
 #include "modes/directives.h"
+#include "parser/expression.h"
+#include "parser/lexer.h"
+#include "parser/substitution.h"
+#include "tables/labels.h"
+#include "tables/modules.h"
 
 CStructureTable StructureTable;  // structures of the current pass
+char* PreviousIsLabel = nullptr;  // label of the definition line being read (owned)
 
-void CStructureTable::Init() {}
-int CStructureTable::Emit(const char*, const char*, char*&, bool) { return 0; }
+namespace {
 
-void dirSTRUCT() {}
-void dirENDS() {}
+char* CopyText(const char* text) {
+  size_t n = strlen(text);
+  char* s = new char[n + 1];
+  memcpy(s, text, n + 1);
+  return s;
+}
+
+int Bucket(const char* name) { return (unsigned char)name[0] & 127; }
+
+// Reads an optional expression; the cursor stays put when there is none.
+bool OptionalExpression(char*& p, aint& value) {
+  char* start = p;
+  bool saved = synerr;
+  synerr = false;
+  bool ok = Parse::Expression(p, value);
+  synerr = saved;
+  if (!ok) p = start;
+  return ok;
+}
+
+void SkipOptionalComma(char*& p) {
+  SkipBlanks(p);
+  if (*p == ',') ++p;
+}
+
+// True and past it when the next non-blank character is c.
+bool TakeChar(char*& p, char c) {
+  SkipBlanks(p);
+  if (*p != c) return false;
+  ++p;
+  return true;
+}
+
+// Defines a structure or instance label: inserted in every pass but the
+// third, compared with the stored value in the third.
+void DefineStructureLabel(const std::string& text, aint value) {
+  char* name = ValidateLabel(text.c_str());
+  if (!name) {
+    Error("Illegal labelname", text.c_str(), EStatus::FirstPass);
+    return;
+  }
+  if (pass == 3) {
+    char* cursor = const_cast<char*>(text.c_str());
+    aint old = 0;
+    if (!GetLabelValue(cursor, old)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, 1);
+    if (old != value) Error("Label has different value in pass 2", name, EStatus::FromPass2);
+  } else if (!LabelTable.Insert(name, value, false, false)) {
+    Error(msg::DuplicateLabel, name, EStatus::FirstPass);
+  }
+  delete[] name;
+}
+
+// Member keyword of a definition line, or SMEMBUNKNOWN (cursor unmoved).
+EStructureMembers GetStructMemberId(char*& p) {
+  struct Keyword {
+    const char* word;
+    EStructureMembers kind;
+  };
+  static const Keyword keywords[] = {
+      {"align", SMEMBALIGN}, {"ds", SMEMBBLOCK},  {"defs", SMEMBBLOCK}, {"block", SMEMBBLOCK},
+      {"db", SMEMBBYTE},     {"defb", SMEMBBYTE}, {"byte", SMEMBBYTE},  {"dw", SMEMBWORD},
+      {"defw", SMEMBWORD},   {"word", SMEMBWORD}, {"dd", SMEMBDWORD},   {"defd", SMEMBDWORD},
+      {"dword", SMEMBDWORD}, {"d24", SMEMBD24},
+  };
+  if (p[0] == '#' && p[1] == '#') {
+    p += 2;
+    return SMEMBALIGN;
+  }
+  if (*p == '#') {
+    ++p;
+    return SMEMBBLOCK;
+  }
+  for (const Keyword& k : keywords)
+    if (cmphstr(p, k.word)) return k.kind;
+  return SMEMBUNKNOWN;
+}
+
+// The field label at the start of a definition line, recorded at the current size.
+void ParseStructLabel(CStructure* st) {
+  delete[] PreviousIsLabel;
+  PreviousIsLabel = nullptr;
+  if (!*lp || IsBlank(*lp)) return;
+  if (*lp == '.') ++lp;
+  char* start = lp;
+  while (islabchar(*lp)) ++lp;
+  std::string label(start, lp);
+  if (*lp == ':') ++lp;
+  SkipBlanks(lp);
+  if (label.empty()) return;
+  if (isdigit((unsigned char)label[0])) {
+    Error("[STRUCT] Number labels not allowed within structs", nullptr, EStatus::FromPass2);
+    return;
+  }
+  PreviousIsLabel = CopyText(label.c_str());
+  st->AddLabel(PreviousIsLabel);
+}
+
+void AddField(CStructure* st, EStructureMembers kind, aint len, bool (*check)(aint, bool)) {
+  aint value = 0;
+  if (OptionalExpression(lp, value) && check) check(value, true);
+  st->AddMember(new CStructureEntry2{st->size, len, value, kind, nullptr});
+}
+
+bool NoCheck(aint, bool) { return true; }
+
+void AddBlock(CStructure* st) {
+  aint count = 1, fill = 0;
+  if (!OptionalExpression(lp, count)) {
+    Error("[STRUCT] Expression expected", nullptr, EStatus::FirstPass);
+    count = 1;
+  }
+  if (comma(lp)) {
+    if (!OptionalExpression(lp, fill)) {
+      Error("[STRUCT] Expression expected", nullptr, EStatus::FirstPass);
+      fill = 0;
+    }
+    check8(fill, true);
+  }
+  if (count < 0) count = 0;
+  st->AddMember(new CStructureEntry2{st->size, count, fill & 255, SMEMBBLOCK, nullptr});
+}
+
+// A nested structure on a definition line: [@]name [values].
+void AddNested(CStructure* st) {
+  char* start = lp;
+  bool global = false;
+  SkipBlanks(lp);
+  if (*lp == '@') {
+    global = true;
+    ++lp;
+  }
+  char* id = GetID(lp);
+  CStructure* other = id && *id ? StructureTable.zoek(id, global) : nullptr;
+  if (!other) {
+    lp = start;
+    return;
+  }
+  if (other == st) {
+    Error("[STRUCT] Use structure itself", nullptr, EStatus::FromPass3OncePerLine);
+    return;
+  }
+  st->CopyLabels(other);
+  st->CopyMembers(other, lp);
+}
+
+void ReadStructMember(CStructure* st) {
+  EStructureMembers kind = GetStructMemberId(lp);
+  switch (kind) {
+    case SMEMBALIGN: {
+      aint n = 4;
+      if (!OptionalExpression(lp, n)) n = 4;
+      st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
+      break;
+    }
+    case SMEMBBYTE: AddField(st, kind, 1, check8); break;
+    case SMEMBWORD: AddField(st, kind, 2, check16); break;
+    case SMEMBD24: AddField(st, kind, 3, check24); break;
+    case SMEMBDWORD: AddField(st, kind, 4, NoCheck); break;
+    case SMEMBBLOCK: AddBlock(st); break;
+    default: AddNested(st); break;
+  }
+}
+
+// Appends the low bytes of value, least significant first.
+void PushBytes(std::vector<int>& out, aint value, int count) {
+  for (int i = 0; i < count; ++i) out.push_back((int)(((uint32_t)value >> (8 * i)) & 255));
+}
+
+}  // namespace
+
+CStructure::CStructure(const char* nname, const char* ffullName, aint offset, CStructure* nnext)
+    : name(CopyText(nname)), fullName(CopyText(ffullName)), size(0), next(nnext) {
+  if (offset) AddMember(new CStructureEntry2{0, offset, 0, SMEMBBLOCK, nullptr});
+}
+
+CStructure::~CStructure() {
+  delete[] name;
+  delete[] fullName;
+  while (labelsFirst) {
+    CStructureEntry1* gone = labelsFirst;
+    labelsFirst = gone->next;
+    delete[] gone->name;
+    delete gone;
+  }
+  while (membersFirst) {
+    CStructureEntry2* gone = membersFirst;
+    membersFirst = gone->next;
+    delete gone;
+  }
+}
+
+void CStructure::AddLabel(const char* label) { CopyLabel(label, size); }
+
+void CStructure::CopyLabel(const char* label, aint offset) {
+  CStructureEntry1* entry = new CStructureEntry1{CopyText(label), offset, nullptr};
+  if (labelsLast) labelsLast->next = entry;
+  else labelsFirst = entry;
+  labelsLast = entry;
+}
+
+void CStructure::AddMember(CStructureEntry2* member) {
+  if (membersLast) membersLast->next = member;
+  else membersFirst = member;
+  membersLast = member;
+  size = WrapAdd(size, member->len);
+}
+
+void CStructure::CopyMember(CStructureEntry2* member, aint def) {
+  AddMember(new CStructureEntry2{size, member->len, def, member->type, nullptr});
+}
+
+void CStructure::CopyLabels(CStructure* other) {
+  if (!PreviousIsLabel) return;
+  for (CStructureEntry1* f = other->labelsFirst; f; f = f->next) {
+    std::string label = std::string(PreviousIsLabel) + "." + f->name;
+    CopyLabel(label.c_str(), WrapAdd(f->offset, size));
+  }
+}
+
+void CStructure::CopyMembers(CStructure* other, char*& p) {
+  int braces = 0;
+  AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENOPEN, nullptr});
+  if (TakeChar(p, '{')) ++braces;
+  for (CStructureEntry2* m = other->membersFirst; m; m = m->next) {
+    aint def = m->def;
+    switch (m->type) {
+      case SMEMBBLOCK: CopyMember(m, m->def); break;
+      case SMEMBPARENOPEN:
+        if (TakeChar(p, '{')) ++braces;
+        CopyMember(m, 0);
+        break;
+      case SMEMBPARENCLOSE:
+        if (braces && TakeChar(p, '}')) {
+          --braces;
+          SkipOptionalComma(p);
+        }
+        CopyMember(m, 0);
+        break;
+      case SMEMBBYTE:
+      case SMEMBWORD:
+      case SMEMBDWORD:
+      case SMEMBD24:
+        OptionalExpression(p, def);
+        SkipOptionalComma(p);
+        CopyMember(m, def);
+        break;
+      default: Error("internalerror CStructure::CopyMembers", nullptr, EStatus::Fatal, 1);
+    }
+  }
+  for (; braces; --braces)
+    if (!TakeChar(p, '}')) Error("closing } missing", nullptr, EStatus::FromPass2);
+  AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENCLOSE, nullptr});
+}
+
+void CStructure::deflab() {
+  DefineStructureLabel(std::string("@") + fullName, size);
+  for (CStructureEntry1* f = labelsFirst; f; f = f->next)
+    DefineStructureLabel(std::string("@") + fullName + "." + f->name, f->offset);
+}
+
+void CStructure::emitlab(const char* labelText) {
+  DefineStructureLabel(labelText, CurAddress);
+  for (CStructureEntry1* f = labelsFirst; f; f = f->next)
+    DefineStructureLabel(std::string(labelText) + "." + f->name, WrapAdd(CurAddress, f->offset));
+}
+
+void CStructure::emitmembs(char*& p) {
+  static std::vector<int> bytes;  // reused between instances
+  bytes.clear();
+  int braces = TakeChar(p, '{') ? 1 : 0;
+  for (CStructureEntry2* m = membersFirst; m; m = m->next) {
+    // Alignment gaps lie between members: they are emitted as zero bytes.
+    while ((aint)bytes.size() < m->offset) bytes.push_back(0);
+    aint value = m->def;
+    switch (m->type) {
+      case SMEMBBYTE:
+      case SMEMBWORD:
+      case SMEMBD24:
+      case SMEMBDWORD: {
+        static const int widths[] = {0, 0, 1, 2, 0, 4, 3};
+        OptionalExpression(p, value);
+        if (m->type == SMEMBBYTE) check8(value, true);
+        if (m->type == SMEMBWORD) check16(value, true);
+        if (m->type == SMEMBD24) check24(value, true);
+        PushBytes(bytes, value, widths[m->type]);
+        SkipOptionalComma(p);
+        break;
+      }
+      case SMEMBBLOCK: bytes.insert(bytes.end(), (size_t)m->len, (int)(m->def & 255)); break;
+      case SMEMBPARENOPEN:
+        if (TakeChar(p, '{')) ++braces;
+        break;
+      case SMEMBPARENCLOSE:
+        if (braces && TakeChar(p, '}')) {
+          --braces;
+          SkipOptionalComma(p);
+        }
+        break;
+      default: Error("Internal Error CStructure::emitmembs", nullptr, EStatus::Fatal, 1);
+    }
+  }
+  while ((aint)bytes.size() < size) bytes.push_back(0);
+  for (; braces; --braces)
+    if (!TakeChar(p, '}')) Error("closing } missing", nullptr, EStatus::FromPass2);
+  SkipBlanks(p);
+  if (*p) Error("[STRUCT] Syntax error - too many arguments?", nullptr, EStatus::FromPass2);
+  if (bytes.empty()) return;
+  bytes.push_back(-1);
+  CodeGen::EmitBytes(bytes.data());
+}
+
+CStructureTable::CStructureTable() { memset(buckets, 0, sizeof buckets); }
+
+void CStructureTable::Init() {
+  for (CStructure*& head : buckets) {
+    while (head) {
+      CStructure* gone = head;
+      head = head->next;
+      delete gone;
+    }
+  }
+}
+
+CStructure* CStructureTable::Add(const char* name, aint offset, bool global) {
+  std::string full = global ? std::string(name) : Modules.GetPrefix() + name;
+  if (FindDuplicate(full.c_str())) Error("Duplicate structure name", name, EStatus::FirstPass);
+  CStructure*& head = buckets[Bucket(full.c_str())];
+  head = new CStructure(name, full.c_str(), offset, head);
+  return head;
+}
+
+CStructure* CStructureTable::zoek(const char* name, bool global) {
+  auto find = [this](const std::string& full) -> CStructure* {
+    for (CStructure* s = buckets[Bucket(full.c_str())]; s; s = s->next)
+      if (full == s->fullName) return s;
+    return nullptr;
+  };
+  if (global) return find(name);
+  if (CStructure* s = find(Modules.GetPrefix() + name)) return s;
+  return find(name);
+}
+
+bool CStructureTable::FindDuplicate(const char* name) {
+  for (CStructure* s = buckets[Bucket(name)]; s; s = s->next)
+    if (!strcmp(s->fullName, name)) return true;
+  return false;
+}
+
+int CStructureTable::Emit(const char* name, const char* labelText, char*& p, bool global) {
+  CStructure* st = zoek(name, global);
+  if (!st) return 0;
+  if (labelText) st->emitlab(labelText);
+  st->emitmembs(p);
+  return 1;
+}
+
+namespace Parse {
+
+void StructLine(CStructure* st) {
+  comnxtlin = 0;
+  replacedefineteller = 0;
+  lp = ReplaceDefine(line);
+  if (comlin) {
+    comlin += comnxtlin;
+    return;
+  }
+  comlin = comnxtlin;
+  if (!*lp) return;
+  ParseStructLabel(st);
+  if (SkipBlanks()) return;
+  ReadStructMember(st);
+  if (!SkipBlanks()) Error("[STRUCT] Unexpected", lp, EStatus::FromPass2);
+}
+
+}  // namespace Parse
+
+// STRUCT [@]name [, offset]
+void dirSTRUCT() {
+  bool global = false;
+  SkipBlanks(lp);
+  if (*lp == '@') {
+    global = true;
+    ++lp;
+  }
+  char* id = GetID(lp);
+  if (!id || !*id) {
+    Error("[STRUCT] Illegal structure name", nullptr, EStatus::FirstPass);
+    return;
+  }
+  std::string name(id);
+  aint offset = 0;
+  if (comma(lp)) {
+    IsLabelNotFound = 0;
+    if (!Parse::Expression(lp, offset)) {
+      Error("[STRUCT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
+      return;
+    }
+    if (IsLabelNotFound) Error("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
+  }
+  CStructure* st = StructureTable.Add(name.c_str(), offset, global);
+  CodeGen::ListFile();
+  while (ReadLine(true)) {
+    char* p = line;
+    SkipBlanks(p);
+    if (*p == '.') ++p;
+    if (cmphstr(p, "ends")) {
+      lp = ReplaceDefine(p);
+      st->deflab();
+      return;
+    }
+    Parse::StructLine(st);
+    CodeGen::ListFileSkip(line);
+  }
+  Error("[STRUCT] Unexpected end of structure", nullptr, EStatus::FirstPass);
+  st->deflab();
+}
+
+// ENDS outside a definition
+void dirENDS() { Error("[ENDS] End structure without structure", nullptr, EStatus::FromPass2); }

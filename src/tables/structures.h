@@ -1,12 +1,78 @@
-// Structure definitions and instances.
+// Structure definitions (STRUCT ... ENDS) and instances.
 #pragma once
+#include "driver/types.h"
+
+// Kinds of a structure member; 1 is an alignment request that adds no member.
+enum EStructureMembers {
+  SMEMBUNKNOWN = 0,
+  SMEMBALIGN = 1,
+  SMEMBBYTE = 2,
+  SMEMBWORD = 3,
+  SMEMBBLOCK = 4,
+  SMEMBDWORD = 5,
+  SMEMBD24 = 6,
+  SMEMBPARENOPEN = 7,
+  SMEMBPARENCLOSE = 8,
+};
+
+// A field label: its name without the structure name, and its offset.
+struct CStructureEntry1 {
+  char* name;
+  aint offset;
+  CStructureEntry1* next;
+};
+
+// A member: where it lies, how long it is, its default (fill byte of a block).
+struct CStructureEntry2 {
+  aint offset;
+  aint len;
+  aint def;
+  EStructureMembers type;
+  CStructureEntry2* next;
+};
+
+class CStructure {
+ public:
+  CStructure(const char* nname, const char* ffullName, aint offset, CStructure* nnext);
+  ~CStructure();
+  void AddLabel(const char* label);
+  void AddMember(CStructureEntry2* member);
+  void CopyLabel(const char* label, aint offset);
+  void CopyLabels(CStructure* other);
+  void CopyMember(CStructureEntry2* member, aint def);
+  void CopyMembers(CStructure* other, char*& p);
+  void deflab();
+  void emitlab(const char* labelText);
+  void emitmembs(char*& p);
+
+  char* name;
+  char* fullName;
+  aint size;
+  CStructure* next;
+  CStructureEntry1* labelsFirst = nullptr;
+  CStructureEntry1* labelsLast = nullptr;
+  CStructureEntry2* membersFirst = nullptr;
+  CStructureEntry2* membersLast = nullptr;
+};
 
 class CStructureTable {
  public:
+  CStructureTable();
   void Init();
+  CStructure* Add(const char* name, aint offset, bool global);
+  CStructure* zoek(const char* name, bool global);
+  bool FindDuplicate(const char* name);
   // 0 when name is not a structure; otherwise emits an instance (defining the
   // labels of labelText when given) and returns 1.
   int Emit(const char* name, const char* labelText, char*& p, bool global);
+
+ private:
+  CStructure* buckets[128];
 };
 
 extern CStructureTable StructureTable;
+extern char* PreviousIsLabel;
+
+namespace Parse {
+void StructLine(CStructure* st);
+}  // namespace Parse
