@@ -18,6 +18,14 @@ inline constexpr char BytesLost[] = "Bytes lost";
 inline constexpr char OffsetOutOfRange[] = "Offset out of range";
 inline constexpr char ExpressionExpected[] = "Expression expected";
 inline constexpr char TooManyArguments[] = "Too many arguments";
+inline constexpr char DigitNotInBase[] = "Digit not in base";
+inline constexpr char UnknownEscape[] = "Unknown escape";
+inline constexpr char CommaExpected[] = "Comma expected";
+inline constexpr char NoClosingFormat[] = "No closing '%c'";  // the missing closing character
+inline constexpr char DivisionByZero[] = "Division by zero";
+inline constexpr char ParenExpected[] = "')' expected";
+inline constexpr char BraceExpected[] = "'}' expected";
+inline constexpr char AddressInBraces[] = "Address in {..} must be less than FFFEh";
 
 // Labels, modules and the line parser.
 inline constexpr char Unexpected[] = "Unexpected";

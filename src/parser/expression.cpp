@@ -1,13 +1,256 @@
-// Expression evaluator. PROVISIONAL stub until the evaluator lands.
+// Expression evaluator: recursive descent over twelve precedence levels, from
+// || (loosest) to the prefix operators and primaries (tightest). Values are
+// 32-bit and wrap; truth values are -1 and 0. Both operands of every operator
+// are always evaluated, so that label references register in every pass.
 #include "parser/expression.h"
 
-bool synerr = true;  // report "Syntax error" for an unreadable primary
+#include "codegen/codegen.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "hw/devices/zx/spectrum/device.h"
+#include "parser/lexer.h"
+#include "tables/labels.h"
+
+bool synerr = true;  // report "Syntax error" for an unreadable primary; callers clear it to try
+
+namespace {
+
+using Level = bool (*)(char*&, aint&);
+
+// Operator codes as the matcher returns them: a single character's code, or
+// the sum of the codes of a two-character operator.
+constexpr int Op(char c) { return (unsigned char)c; }
+constexpr int Op(char a, char b) { return (unsigned char)a + (unsigned char)b; }
+constexpr int kShiftRightLogical = 3 * '>';  // >>>
+
+aint Truth(bool b) { return b ? -1 : 0; }
+
+// operand { operator operand }, combined from left to right. readOp returns
+// the code of the operator at the cursor (moving past it) or 0.
+template <typename ReadOp, typename Combine>
+bool ParseLeftToRight(char*& p, aint& value, Level operand, ReadOp readOp, Combine combine) {
+  if (!operand(p, value)) return false;
+  while (const int op = readOp(p)) {
+    aint right;
+    if (!operand(p, right)) {
+      value = 0;
+      return false;
+    }
+    value = combine(op, value, right);
+  }
+  return true;
+}
+
+// Quotient and remainder truncated towards zero; -2147483648 / -1 wraps to
+// itself with remainder 0 instead of trapping.
+aint Divide(int op, aint a, aint b) {
+  if (b == 0) {
+    Error(msg::DivisionByZero, nullptr, EStatus::FromPass2);
+    return 0;
+  }
+  if (op == Op('/')) return b == -1 ? WrapNeg(a) : a / b;
+  return b == -1 ? 0 : a % b;
+}
+
+aint ShiftRightArithmetic(aint a, aint n) {
+  n &= 31;
+  return a < 0 ? ~(~a >> n) : a >> n;
+}
+
+aint ShiftRightLogical(aint a, aint n) { return (aint)((uint32_t)a >> (n & 31)); }
+
+int ReadShiftOp(char*& p) {
+  const int op = need(p, "<<>>");
+  if (op == Op('>', '>') && *p == '>') {
+    ++p;
+    return kShiftRightLogical;
+  }
+  return op ? op : needa(p, "shl", Op('<', '<'), "shr", Op('>', '>'));
+}
+
+aint Shift(int op, aint a, aint b) {
+  if (op == Op('<', '<')) return WrapShl(a, b);
+  if (op == Op('>', '>')) return ShiftRightArithmetic(a, b);
+  return ShiftRightLogical(a, b);
+}
+
+aint ApplyPrefix(int op, aint v) {
+  switch (op) {
+    case Op('!'):
+      return Truth(v == 0);
+    case Op('~'):
+      return ~v;
+    case Op('-'):
+      return WrapNeg(v);
+    case Op('l'):
+      return v & 0xFF;
+    case Op('h'):
+      return (aint)(((uint32_t)v >> 8) & 0xFF);
+    default:
+      return v;  // '+'
+  }
+}
+
+// ( expression )
+bool ParseParenthesised(char*& p, aint& value) {
+  ++p;
+  if (!ParseExpLogOr(p, value)) {
+    value = 0;
+    return false;
+  }
+  if (need(p, ')')) return true;
+  Error(msg::ParenExpected, nullptr, EStatus::FromPass2);
+  return false;
+}
+
+// { address }: the little-endian word of the emulated memory (0 before pass 3).
+bool ParseMemoryWord(char*& p, aint& value) {
+  ++p;
+  aint address;
+  value = 0;
+  if (!ParseExpLogOr(p, address)) return false;
+  if ((uint32_t)address > 0xFFFE) {
+    Error(msg::AddressInBraces, nullptr, EStatus::FromPass2);
+    return false;
+  }
+  if (!need(p, '}')) {
+    Error(msg::BraceExpected, nullptr, EStatus::FromPass2);
+    return false;
+  }
+  value = CodeGen::MemGetByte((unsigned)address) + (CodeGen::MemGetByte((unsigned)address + 1) << 8);
+  return true;
+}
+
+// $ alone: the current address; $$ with a device: the current page number.
+bool ParseDollar(char*& p, aint& value) {
+  ++p;
+  if (DeviceID && *p == '$') {
+    ++p;
+    value = Page ? Page->Number : 0;
+    return true;
+  }
+  value = CurAddress;
+  return true;
+}
+
+bool IsLabelStart(char c) { return IsLetterChar(c) || c == '_' || c == '.' || c == '@'; }
+
+// A term without prefix operators; which one is decided by its first character.
+bool ParsePrimary(char*& p, aint& value) {
+  value = 0;
+  SkipBlanks(p);
+  const char c = *p;
+  if (!c) return false;
+  if (c == '(') return ParseParenthesised(p, value);
+  if (c == '{' && DeviceID) return ParseMemoryWord(p, value);
+  if (IsDigitChar(c) || c == '%') return GetConstant(p, value);
+  if ((c == '#' || c == '$' || c == '&') && IsAlnumChar(p[1])) return GetConstant(p, value);
+  if (c == '$') return ParseDollar(p, value);
+  if (c == '?' && IsLabelStart(p[1])) ++p;
+  if (IsLabelStart(*p)) {
+    if (GetLabelValue(p, value)) return true;
+    value = 0;
+    return false;
+  }
+  if (GetCharConst(p, value)) return true;
+  if (synerr) Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);
+  return false;
+}
+
+}  // namespace
 
 namespace Parse {
-bool Expression(char*& p, aint& value) { return ParseExpLogOr(p, value); }
-}  // namespace Parse
-
-bool ParseExpLogOr(char*&, aint& value) {
+bool Expression(char*& p, aint& value) {
+  if (ParseExpLogOr(p, value)) return true;
   value = 0;
   return false;
+}
+}  // namespace Parse
+
+bool ParseExpLogOr(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpLogAnd, [](char*& q) { return need(q, "||"); },
+      [](int, aint a, aint b) { return Truth(a || b); });
+}
+
+bool ParseExpLogAnd(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpBitOr, [](char*& q) { return need(q, "&&"); },
+      [](int, aint a, aint b) { return Truth(a && b); });
+}
+
+bool ParseExpBitOr(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpBitXor, [](char*& q) { return need(q, "|_") || needa(q, "or", Op('|')); },
+      [](int, aint a, aint b) { return a | b; });
+}
+
+bool ParseExpBitXor(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpBitAnd, [](char*& q) { return need(q, "^ ") || needa(q, "xor", Op('^')); },
+      [](int, aint a, aint b) { return a ^ b; });
+}
+
+bool ParseExpBitAnd(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpEqu, [](char*& q) { return need(q, "&_") || needa(q, "and", Op('&')); },
+      [](int, aint a, aint b) { return a & b; });
+}
+
+bool ParseExpEqu(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpCmp, [](char*& q) { return need(q, "=_==!="); },
+      [](int op, aint a, aint b) { return Truth(op == Op('!', '=') ? a != b : a == b); });
+}
+
+bool ParseExpCmp(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpMinMax, [](char*& q) { return need(q, "<=>=< > "); },
+      [](int op, aint a, aint b) {
+        switch (op) {
+          case Op('<', '='):
+            return Truth(a <= b);
+          case Op('>', '='):
+            return Truth(a >= b);
+          case Op('<'):
+            return Truth(a < b);
+          default:
+            return Truth(a > b);
+        }
+      });
+}
+
+bool ParseExpMinMax(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpShift, [](char*& q) { return need(q, "<?>?"); },
+      [](int op, aint a, aint b) { return op == Op('<', '?') ? (a < b ? a : b) : (a > b ? a : b); });
+}
+
+bool ParseExpShift(char*& p, aint& value) { return ParseLeftToRight(p, value, ParseExpAdd, ReadShiftOp, Shift); }
+
+bool ParseExpAdd(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpMul, [](char*& q) { return need(q, "+ - "); },
+      [](int op, aint a, aint b) { return op == Op('+') ? WrapAdd(a, b) : WrapSub(a, b); });
+}
+
+bool ParseExpMul(char*& p, aint& value) {
+  return ParseLeftToRight(
+      p, value, ParseExpUnair,
+      [](char*& q) {
+        const int op = need(q, "* / % ");
+        return op ? op : needa(q, "mod", Op('%'));
+      },
+      [](int op, aint a, aint b) { return op == Op('*') ? WrapMul(a, b) : Divide(op, a, b); });
+}
+
+// Prefix operators bind tighter than every two-operand operator: their operand
+// is again a level-12 term, so -a*b is (-a)*b and high a+1 is (high a)+1.
+bool ParseExpUnair(char*& p, aint& value) {
+  int op = need(p, "! ~ + - ");
+  if (!op) op = needa(p, "not", Op('!'), "low", Op('l'), "high", Op('h'));
+  if (!op) return ParsePrimary(p, value);
+  if (!ParseExpUnair(p, value)) return false;
+  value = ApplyPrefix(op, value);
+  return true;
 }

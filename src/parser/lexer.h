@@ -3,14 +3,23 @@
 #pragma once
 #include "driver/types.h"
 
-extern char cpc;                       // closing bracket expected by cparen
+extern char cpc;                          // closing bracket expected by cparen
 extern const unsigned char win2dos[128];  // Windows-1251 to DOS 866, index = code - 128
 
+// Character classes on byte values; letters and digits are the ASCII ones, so
+// that codes of 128 and more never count as letters whatever the locale.
 inline bool IsBlank(char c) { return c > 0 && c <= ' '; }  // codes 1..32 (char is signed)
+inline bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+inline bool IsLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsAlnumChar(char c) { return IsDigitChar(c) || IsLetterChar(c); }
+// End of a keyword: the end of the text, a blank, or a code of 128 or more.
+inline bool IsKeywordEnd(char c) { return (unsigned char)c <= ' ' || (unsigned char)c >= 128; }
 
 void SkipBlanks(char*& p);
 bool SkipBlanks();  // on lp; true at the end of the text
+// Identifier (letter or '_' first) in a static buffer overwritten by the next call.
 char* GetID(char*& p);
+// Instruction word (letter or '.' first) in a static buffer overwritten by the next call.
 char* getinstr(char*& p);
 bool islabchar(char c);
 bool cmphstr(char*& p, const char* keyword);
@@ -25,19 +34,24 @@ bool oparen(char*& p, char c);
 bool cparen(char*& p);
 bool need(char*& p, char c);
 int need(char*& p, const char* table);
-int needa(char*& p, const char* keyA, int codeA, const char* keyB = nullptr, int codeB = 0,
-          const char* keyC = nullptr, int codeC = 0);
+int needa(char*& p, const char* keyA, int codeA, const char* keyB = nullptr, int codeB = 0, const char* keyC = nullptr,
+          int codeC = 0);
 char* getparen(char* p);
 
 bool GetConstant(char*& p, aint& value);
 bool GetCharConst(char*& p, aint& value);
+// One character of a constant or a string, escapes resolved; value is 0..255.
 void GetCharConstChar(char*& p, aint& value);
+// One character where only \' is an escape; value is 0..255.
 void GetCharConstCharSingle(char*& p, aint& value);
 // String readers return a newly allocated text (free with delete[]).
 char* GetString(char*& p);
 char* GetFileName(char*& p);
 char* GetFileName(char*& p, bool& currentDirFirst);
+// Byte lists: out needs room for 128 bytes and the end mark -1.
+constexpr int BYTELIST_MAX = 128;
 int GetBytes(char*& p, int* out, int add, int dc);
+int GetArray(char*& p, int* out, int add, int dc);
 
 bool check8(aint v, bool report = true);
 bool check8o(aint v);
