@@ -146,6 +146,16 @@ CDefineTableEntry* CMacroDefineTable::FindArg(const char* name, size_t length) c
   return nullptr;
 }
 
+// The chain given was the head at some earlier point, so every entry added
+// since then is unreachable once it is restored and is released.
+void CMacroDefineTable::setdefs(CDefineTableEntry* chain) {
+  while (!owned.empty() && owned.back() != chain) {
+    delete owned.back();
+    owned.pop_back();
+  }
+  args = chain;
+}
+
 bool CMacroDefineTable::FindDuplicate(const char* name) const {
   if (!firstCharUsed[Bucket(name)]) return false;
   return FindArg(name, strlen(name)) != nullptr;

@@ -53,7 +53,7 @@ class CMacroDefineTable {
   void Init();
   void AddMacro(const char* name, const char* value);
   CDefineTableEntry* getdefs() const { return args; }
-  void setdefs(CDefineTableEntry* chain) { args = chain; }
+  void setdefs(CDefineTableEntry* chain);
   bool FindDuplicate(const char* name) const;
   char* getverv(const char* name);
   // Quick test before a lookup: a parameter starts with this character.
@@ -73,7 +73,7 @@ class CMacroDefineTable {
   std::string joinBuffer;  // result of the latest joined-name substitution
   bool firstCharUsed[128];
   CDefineTableEntry* args;
-  std::vector<CDefineTableEntry*> owned;  // every entry added since the last Init
+  std::vector<CDefineTableEntry*> owned;  // entries in the order added; the last one heads args
 };
 
 // Reads a <text> argument at p (p on '<'), '!' taking the next character

@@ -82,6 +82,7 @@ void dirEXPORT() {
   char* id = GetID(lp);
   if (!id || !*id) {
     Error("[EXPORT] Syntax error", lp, EStatus::FromPass3OncePerLine);
+    SkipRestOfLine();
     return;
   }
   if (pass != 3) return;

@@ -136,6 +136,7 @@ bool RecordRepeatLine() {
 // A line recorded into the top block: only DUP, REPT, EDUP, ENDR and ENDM
 // as its first word act (a word after a label is not seen).
 void ParseDirective_REPT() {
+  if (RepeatStack.empty()) return;
   CheckBlockOpenedThisPass(RepeatStack.back());
   char* start = lp;
   SkipBlanks(lp);
