@@ -94,7 +94,8 @@ void ReadParameters(CMacroTableEntry& macro, char*& p) {
 }
 
 // Feeds the body to the line parser; conditionals and nested calls inside it
-// take their lines from the same list.
+// take their lines from the same list. An END in the body ends the replay
+// too, as it ends the reading of a file.
 void ReplayBody(CStringsList* body) {
   char savedLine[LINEMAX];
   snprintf(savedLine, sizeof savedLine, "%s", line);
@@ -104,7 +105,7 @@ void ReplayBody(CStringsList* body) {
   listmacro = lijst = true;
   lijstp = body;
   ++ReplayDepth;
-  while (lijstp) {
+  while (lijstp && IsRunning) {
     snprintf(line, LINEMAX, "%s", lijstp->string);
     lijstp = lijstp->next;
     Parse::LineSafe(true);

@@ -67,11 +67,12 @@ void DiscardBlocksAbove(size_t index) {
 // One run over the body. The reader takes its lines from the body while it
 // runs, so that conditionals inside it read the body, not the source file;
 // lines they consume advance the line numbers as if they had been replayed.
+// An END in the body ends the replay.
 void ReplayOnce(const SRepeatStack& block) {
   CurrentGlobalLine = block.globalLine;
   CurrentLocalLine = block.localLine;
   lijstp = block.first;
-  while (lijstp) {
+  while (lijstp && IsRunning) {
     CStringsList* node = lijstp;
     snprintf(line, LINEMAX, "%s", node->string);
     lijstp = node->next;
@@ -102,7 +103,7 @@ void ReplayTopBlock() {
   ++ReplayDepth;
   // Elements of a deque keep their address while blocks above are pushed
   // and popped, so `block` stays valid through nested replays.
-  while (block.count > 0) {
+  while (block.count > 0 && IsRunning) {
     --block.count;
     ReplayOnce(block);
   }

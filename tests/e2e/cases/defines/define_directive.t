@@ -23,7 +23,7 @@ Pass 1 complete (0 errors).
 Pass 2 complete (2 errors).
 Pass 3 complete (4 errors).
 Pass 4 complete.
-Errors: 6, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
+Errors: 6, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
 === stderr
 main.asm(6):: error: Duplicate define: A
 main.asm(14):: error: [DEFINE] Illegal syntax

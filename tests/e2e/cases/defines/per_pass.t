@@ -15,6 +15,6 @@ Pass 1 complete (0 errors).
 Pass 2 complete (0 errors).
 Pass 3 complete (0 errors).
 Pass 4 complete.
-Errors: 0, warnings: 0, compiled: 9 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 10 lines, work time: <TIME> seconds.
 === out out.bin hex
 02 03

@@ -25,7 +25,7 @@ Pass 1 complete (0 errors).
 Pass 2 complete (2 errors).
 Pass 3 complete (4 errors).
 Pass 4 complete.
-Errors: 6, warnings: 3, compiled: 17 lines, work time: <TIME> seconds.
+Errors: 6, warnings: 3, compiled: 18 lines, work time: <TIME> seconds.
 === stderr
 main.asm(2):: error: Duplicate define: x
 main.asm(10):: warning: [UNDEFINE] Identifier not found: x

@@ -20,6 +20,6 @@ Pass 1 complete (0 errors).
 Pass 2 complete (0 errors).
 Pass 3 complete (0 errors).
 Pass 4 complete.
-Errors: 0, warnings: 0, compiled: 14 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
 === out out.bin hex
 08 07
