@@ -28,14 +28,22 @@ bool blockReplayed = false;    // the recorded line closed a block and replayed 
 
 bool TopIsRecording() { return !RepeatStack.empty() && !RepeatStack.back().replaying; }
 
-// A block that records across a pass start was never closed: the rest of
-// the sources went into it, so nothing could be assembled. Reported at the
-// DUP line.
-void CheckBlockOpenedThisPass(const SRepeatStack& block) {
-  if (block.openPass == pass) return;
+// Reports a block that was never closed at its DUP line.
+void ReportNotClosed(const SRepeatStack& block, EStatus status) {
+  char savedName[LINEMAX];
+  snprintf(savedName, sizeof savedName, "%s", filename);
+  int savedLine = CurrentLocalLine;
   snprintf(filename, sizeof filename, "%s", block.fileName.c_str());
   CurrentLocalLine = block.localLine;
-  Error(msg::RepeatNotClosed, nullptr, EStatus::Fatal, 2);
+  Error(msg::RepeatNotClosed, nullptr, status, 2);
+  snprintf(filename, sizeof filename, "%s", savedName);
+  CurrentLocalLine = savedLine;
+}
+
+// A block that records across a pass start was never closed: the rest of
+// the sources went into it, so nothing could be assembled.
+void CheckBlockOpenedThisPass(const SRepeatStack& block) {
+  if (block.openPass != pass) ReportNotClosed(block, EStatus::Fatal);
 }
 
 // "##n" rounds the MAP counter up to a multiple of n (4 when n is missing);
@@ -55,9 +63,11 @@ int Distance(const CStringsList* from, const CStringsList* to) {
   return n;
 }
 
+// Blocks opened by the body of a replay and not closed in it have recorded
+// the rest of that body; they are dropped with the replay.
 void DiscardBlocksAbove(size_t index) {
   if (RepeatStack.size() <= index + 1) return;
-  Error(msg::RepeatNotClosed, nullptr, EStatus::FromPass2);
+  ReportNotClosed(RepeatStack[index + 1], EStatus::FromPass2);
   while (RepeatStack.size() > index + 1) {
     delete RepeatStack.back().first;
     RepeatStack.pop_back();
