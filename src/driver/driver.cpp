@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "codegen/codegen.h"
 #include "driver/errors.h"
 #include "driver/options.h"
 #include "driver/version.h"
-#include "codegen/codegen.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
 #include "io/reader.h"
@@ -15,10 +15,11 @@
 #include "tables/defines.h"
 #include "tables/labels.h"
 
-int pass = 0;                                  // 1..4 while assembling, 9999 afterwards
-char SourceFNames[MAX_SOURCE_FILES][260];      // source files in command-line order
-int SourceFNamesCount = 0;                     // entries used in SourceFNames
-std::string CurrentDirectory;                  // directory of the file being read
+int pass = 0;                              // 1..4 while assembling, 9999 afterwards
+char SourceFNames[MAX_SOURCE_FILES][260];  // source files in command-line order
+int SourceFNamesCount = 0;                 // entries used in SourceFNames
+std::string CurrentDirectory;              // directory of the file being read
+bool OutputFilesOpen = false;              // OpenDest ran in pass 3 and Close has not run yet
 
 void ShowLogo() { printf("Zelmar Z80 Cross-Assembler v%s (build %s)\n", PRODUCT_VERSION, PRODUCT_BUILT_AT); }
 
@@ -33,8 +34,10 @@ void ShowHelp() {
 }
 
 void PrintPassStatus() {
-  if (pass <= 3) printf("Pass %d complete (%d errors).\n", pass, ErrorCount);
-  else printf("Pass %d complete.\n", pass);
+  if (pass <= 3)
+    printf("Pass %d complete (%d errors).\n", pass, ErrorCount);
+  else
+    printf("Pass %d complete.\n", pass);
   fflush(stdout);
 }
 
@@ -58,10 +61,13 @@ void InitPass(int p) {
   DefineTable.Replace("_WARNINGS", "0");
 }
 
+// Buffered output reaches the disk before the process ends.
 void ExitASM(int status) {
-  if (pass >= 3) Close();
+  if (OutputFilesOpen) {
+    OutputFilesOpen = false;
+    Close();
+  }
   fflush(stdout);
   hw::Deinit();
   exit(status);
 }
-

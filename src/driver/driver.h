@@ -8,6 +8,7 @@ extern int pass;
 extern char SourceFNames[MAX_SOURCE_FILES][260];
 extern int SourceFNamesCount;
 extern std::string CurrentDirectory;  // directory of the file being read (the working directory outside files)
+extern bool OutputFilesOpen;          // from the start of pass 3 until the files are closed after the passes
 
 void InitPass(int p);
 void PrintPassStatus();

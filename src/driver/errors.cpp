@@ -9,11 +9,11 @@
 #include "io/reader.h"
 #include "tables/defines.h"
 
-int ErrorCount = 0;            // errors over all passes, never reset
-int WarningCount = 0;          // warnings over all passes, never reset
-char ErrorLine[4096];          // text of the last report
-int PreviousErrorLine = -1;    // CurrentLocalLine of the last reported error
-bool IsSkipErrors = false;     // the last reported error suppresses the rest of its line
+int ErrorCount = 0;          // errors over all passes, never reset
+int WarningCount = 0;        // warnings over all passes, never reset
+char ErrorLine[4096];        // text of the last report
+int PreviousErrorLine = -1;  // CurrentLocalLine of the last reported error
+bool IsSkipErrors = false;   // the last reported error suppresses the rest of its line
 
 namespace {
 
@@ -21,12 +21,17 @@ namespace {
 bool ErrorDropped(EStatus status) {
   if (IsSkipErrors && PreviousErrorLine == CurrentLocalLine && status != EStatus::Fatal) return true;
   switch (status) {
-    case EStatus::FromPass3OncePerLine: return PreviousErrorLine == CurrentLocalLine || pass < 3;
-    case EStatus::FirstPass: return pass != 1;
-    case EStatus::FromPass3: return pass < 3;
+    case EStatus::FromPass3OncePerLine:
+      return PreviousErrorLine == CurrentLocalLine || pass < 3;
+    case EStatus::FirstPass:
+      return pass != 1;
+    case EStatus::FromPass3:
+      return pass < 3;
     case EStatus::FromPass2:
-    case EStatus::FromPass2SkipLine: return pass == 1;
-    default: return false;
+    case EStatus::FromPass2SkipLine:
+      return pass == 1;
+    default:
+      return false;
   }
 }
 
@@ -40,8 +45,9 @@ void SetCountDefine(const char* name, int count) {
 // ErrorLine. Texts longer than the buffer are cut, keeping the final line end.
 void BuildReport(const char* kind, const char* message, const char* bad) {
   const size_t cap = sizeof ErrorLine;
-  int n = pass <= 3 ? snprintf(ErrorLine, cap, "%s(%lu):: %s: %s", filename, (unsigned long)CurrentLocalLine, kind, message)
-                    : snprintf(ErrorLine, cap, "%s: %s", kind, message);
+  int n = pass <= 3
+              ? snprintf(ErrorLine, cap, "%s(%lu):: %s: %s", filename, (unsigned long)CurrentLocalLine, kind, message)
+              : snprintf(ErrorLine, cap, "%s: %s", kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= cap ? cap - 1 : (size_t)n;
   if (bad) {
     n = snprintf(ErrorLine + len, cap - len, ": %s", bad);

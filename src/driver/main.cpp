@@ -68,6 +68,46 @@ void AppendLabelTableToListing() {
   fwrite(s.data(), 1, s.size(), FP_ListingFile);
 }
 
+// Pass 1, then passes 2 to 4. Pass 2 starts with the encoding of the command
+// line; ENCODING may change it during a pass, and passes 3 and 4 start with
+// what the pass before left.
+void RunPasses() {
+  int commandLineEncoding = Options::ConvertEncoding;
+  InitPass(1);
+  OpenList();
+  AssembleSources();
+  PrintPassStatus();
+  Options::ConvertEncoding = commandLineEncoding;
+  do {
+    ++pass;
+    InitPass(pass);
+    if (pass == 3) {
+      OpenDest();
+      OutputFilesOpen = true;
+    }
+    AssembleSources();
+    CloseOpenDisplacement();
+    PrintPassStatus();
+  } while (pass <= 3);
+}
+
+// After the passes: the label table for the listing, the files closed, the dumps.
+void FinishOutput() {
+  pass = 9999;
+  AppendLabelTableToListing();
+  OutputFilesOpen = false;
+  Close();
+  if (!Options::UnrealLabelListFName.empty()) LabelTable.DumpForUnreal(Options::UnrealLabelListFName);
+  if (!Options::SymbolListFName.empty()) LabelTable.DumpSymbols(Options::SymbolListFName);
+}
+
+void PrintSummary(unsigned long startTicks) {
+  unsigned elapsed = (unsigned)(TickCount() - startTicks);
+  printf("Errors: %d, warnings: %d, compiled: %d lines, work time: %.3f seconds.\n", ErrorCount, WarningCount,
+         CompiledCurrentLine, elapsed / 1000.0);
+  fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, const char** argv) {
@@ -101,32 +141,9 @@ int main(int argc, const char** argv) {
   char cwd[4096];
   CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : ".";
   hw::cpu::Init();
-
-  int commandLineEncoding = Options::ConvertEncoding;
-  InitPass(1);
-  OpenList();
-  AssembleSources();
-  PrintPassStatus();
-  Options::ConvertEncoding = commandLineEncoding;
-  do {
-    ++pass;
-    InitPass(pass);
-    if (pass == 3) OpenDest();
-    AssembleSources();
-    CloseOpenDisplacement();
-    PrintPassStatus();
-  } while (pass <= 3);
-
-  pass = 9999;
-  AppendLabelTableToListing();
-  Close();
-  if (!Options::UnrealLabelListFName.empty()) LabelTable.DumpForUnreal(Options::UnrealLabelListFName);
-  if (!Options::SymbolListFName.empty()) LabelTable.DumpSymbols(Options::SymbolListFName);
-
-  unsigned elapsed = (unsigned)(TickCount() - startTicks);
-  printf("Errors: %d, warnings: %d, compiled: %d lines, work time: %.3f seconds.\n", ErrorCount, WarningCount,
-         CompiledCurrentLine, elapsed / 1000.0);
-  fflush(stdout);
+  RunPasses();
+  FinishOutput();
+  PrintSummary(startTicks);
 #ifdef ZELMAR_SCRIPTING
   lua::Deinit();
 #endif

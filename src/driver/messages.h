@@ -10,6 +10,7 @@ inline constexpr char NoEnoughMemory[] = "No enough memory!";
 inline constexpr char ErrorOpeningFile[] = "Error opening file";
 inline constexpr char UnexpectedEndOfFile[] = "Unexpected end of file";
 inline constexpr char LineTooLong[] = "Line too long";
+inline constexpr char OverFilesNested[] = "Over 20 files nested";
 
 // Scanning and expressions.
 inline constexpr char SyntaxError[] = "Syntax error";

@@ -15,58 +15,33 @@
 #include "hw/cpu/cpu.h"
 
 namespace Options {
-bool IsHelp = false;                        // --help: show the help and stop
-bool HideLogo = false;                      // --nologo
-bool AddLabelListing = false;               // --lstlab: label table appended to the listing
-bool IsShowFullPath = false;                // --fullpath: messages name files by full path
-bool IsReversePOP = false;                  // --reversepop
-bool IsPseudoOpBOF = false;                 // --dirbol: directives also in the first column
-int ConvertEncoding = 1;                    // 1 text unchanged, 0 convert 1251 to 866
-std::string ListingFName;                   // --lst
-Filename SymbolListFName;                   // --sym
-std::string ExportFName;                    // --exp, or chosen by EXPORT
-std::string RAWFName;                       // --raw
-std::list<std::string> IncludeDirsList;     // include directories in search order
-int DefaultCpu = 0;                         // index into hw::cpu::NAMES
-bool IsTarvexCompatibilityMode = false;     // --tarvex-mode: extended dialect
-bool IsKelvoCompatibilityMode = false;      // --kelvo-mode: alternative dialect
-bool IsDravikCompatibilityMode = true;      // base dialect, always on
-bool NoDestinationFile = true;              // cleared by the first OpenDest
-std::string DestionationFName;              // current output file (OUTPUT)
-Filename UnrealLabelListFName;              // LABELSLIST file
+bool IsHelp = false;                     // --help: show the help and stop
+bool HideLogo = false;                   // --nologo
+bool AddLabelListing = false;            // --lstlab: label table appended to the listing
+bool IsShowFullPath = false;             // --fullpath: messages name files by full path
+bool IsReversePOP = false;               // --reversepop
+bool IsPseudoOpBOF = false;              // --dirbol: directives also in the first column
+int ConvertEncoding = 1;                 // 1 text unchanged, 0 convert 1251 to 866
+std::string ListingFName;                // --lst
+Filename SymbolListFName;                // --sym
+std::string ExportFName;                 // --exp, or chosen by EXPORT
+std::string RAWFName;                    // --raw
+std::list<std::string> IncludeDirsList;  // include directories in search order
+int DefaultCpu = 0;                      // index into hw::cpu::NAMES
+bool IsTarvexCompatibilityMode = false;  // --tarvex-mode: extended dialect
+bool IsKelvoCompatibilityMode = false;   // --kelvo-mode: alternative dialect
+bool IsDravikCompatibilityMode = true;   // base dialect, always on
+bool NoDestinationFile = true;           // cleared by the first OpenDest
+std::string DestionationFName;           // current output file (OUTPUT)
+Filename UnrealLabelListFName;           // LABELSLIST file
 
 namespace {
 
 enum class Kind { Flag, Value };
 
-struct OptionRow {
-  const char* name;
-  Kind kind;
-  void (*apply)(const std::string& value);
-};
-
-// The options in the order they are compared.
-const OptionRow OptionTable[] = {
-    {"help", Kind::Flag, [](const std::string&) { IsHelp = true; }},
-    {"lstlab", Kind::Flag, [](const std::string&) { AddLabelListing = true; }},
-    {"fullpath", Kind::Flag, [](const std::string&) { IsShowFullPath = true; }},
-    {"reversepop", Kind::Flag, [](const std::string&) { IsReversePOP = true; }},
-    {"nologo", Kind::Flag, [](const std::string&) { HideLogo = true; }},
-    {"dos866", Kind::Flag, [](const std::string&) { ConvertEncoding = 0; }},
-    {"dirbol", Kind::Flag, [](const std::string&) { IsPseudoOpBOF = true; }},
-    {"sym", Kind::Value, [](const std::string& v) { SymbolListFName = v; }},
-    {"lst", Kind::Value, [](const std::string& v) { ListingFName = v; }},
-    {"exp", Kind::Value, [](const std::string& v) { ExportFName = v; }},
-    {"raw", Kind::Value, [](const std::string& v) { RAWFName = v; }},
-    {"inc", Kind::Value, [](const std::string& v) { IncludeDirsList.push_back(v); }},
-    {"default-cpu", Kind::Value, nullptr},
-    {"tarvex-mode", Kind::Flag, [](const std::string&) { IsTarvexCompatibilityMode = true; }},
-    {"kelvo-mode", Kind::Flag, [](const std::string&) { IsKelvoCompatibilityMode = true; }},
-};
-
-// Selects the CPU by its exact name; false for any other value.
+// Selects the CPU by its exact name, "Z80" or "Z80-STRICT"; false for any other value.
 bool SetDefaultCpu(const std::string& value) {
-  for (int id = 0; id < hw::cpu::NAMES_COUNT; ++id) {
+  for (int id = 0; id < 2 && id < hw::cpu::NAMES_COUNT; ++id) {
     if (value == hw::cpu::NAMES[id]) {
       DefaultCpu = id;
       return true;
@@ -74,6 +49,33 @@ bool SetDefaultCpu(const std::string& value) {
   }
   return false;
 }
+
+struct OptionRow {
+  const char* name;
+  Kind kind;
+  bool (*apply)(const std::string& value);  // false: the value is refused
+};
+
+// The options in the order they are compared.
+// clang-format off
+const OptionRow OptionTable[] = {
+    {"help",        Kind::Flag,  [](const std::string&) { IsHelp = true; return true; }},
+    {"lstlab",      Kind::Flag,  [](const std::string&) { AddLabelListing = true; return true; }},
+    {"fullpath",    Kind::Flag,  [](const std::string&) { IsShowFullPath = true; return true; }},
+    {"reversepop",  Kind::Flag,  [](const std::string&) { IsReversePOP = true; return true; }},
+    {"nologo",      Kind::Flag,  [](const std::string&) { HideLogo = true; return true; }},
+    {"dos866",      Kind::Flag,  [](const std::string&) { ConvertEncoding = 0; return true; }},
+    {"dirbol",      Kind::Flag,  [](const std::string&) { IsPseudoOpBOF = true; return true; }},
+    {"sym",         Kind::Value, [](const std::string& v) { SymbolListFName = v; return true; }},
+    {"lst",         Kind::Value, [](const std::string& v) { ListingFName = v; return true; }},
+    {"exp",         Kind::Value, [](const std::string& v) { ExportFName = v; return true; }},
+    {"raw",         Kind::Value, [](const std::string& v) { RAWFName = v; return true; }},
+    {"inc",         Kind::Value, [](const std::string& v) { IncludeDirsList.push_back(v); return true; }},
+    {"default-cpu", Kind::Value, SetDefaultCpu},
+    {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
+    {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
+};
+// clang-format on
 
 // Applies one option text (without its dashes); false after a message.
 bool ApplyOption(const char* argument, const char* text) {
@@ -86,13 +88,9 @@ bool ApplyOption(const char* argument, const char* text) {
       fprintf(stderr, "No parameters found in %s\n", argument);
       return false;
     }
-    if (!row.apply) {
-      if (SetDefaultCpu(value)) return true;
-      fprintf(stderr, "Invalid value in %s\n", argument);
-      return false;
-    }
-    row.apply(value);
-    return true;
+    if (row.apply(value)) return true;
+    fprintf(stderr, "Invalid value in %s\n", argument);
+    return false;
   }
   if (strlen(text) >= 2 && (text[0] == 'i' || text[0] == 'I')) {
     IncludeDirsList.push_back(text + 1);

@@ -1,8 +1,11 @@
-// Source reader. PROVISIONAL: reads whole physical lines only (no colon
-// splitting, no block readers); to be replaced by the complete reader.
+// Source reader: reads source files in chunks, cuts the byte stream into
+// logical lines (one statement each) for the line parser, nests included
+// files and reads the blocks of conditionals and macro definitions.
 #include "io/reader.h"
 
 #include <cstring>
+#include <new>
+#include <string>
 
 #include "codegen/codegen.h"
 #include "driver/driver.h"
@@ -10,7 +13,9 @@
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "io/listing.h"
+#include "parser/lexer.h"
 #include "parser/parser.h"
+#include "parser/substitution.h"
 #include "tables/defines.h"
 
 char line[LINEMAX];              // the current logical line
@@ -20,14 +25,282 @@ int CurrentLocalLine = 0;        // physical line number within the current file
 int CurrentGlobalLine = 0;       // physical lines read in this pass over all files
 int CompiledCurrentLine = 0;     // logical lines handled in this pass, replays included
 int maxlin = 0;                  // largest CurrentLocalLine any file reached, never reset
-int IncludeLevel = -1;           // nesting depth of open source files
-bool IsRunning = true;           // cleared by END
-bool lijst = false;              // block readers take lines from lijstp
+int IncludeLevel = -1;           // nesting depth of open source files, 0 for a command-line file
+bool IsRunning = true;           // cleared by END: nothing more is read in this pass
+bool lijst = false;              // block readers take lines from lijstp (macro replay)
 CStringsList* lijstp = nullptr;  // next replayed line in list mode
 FILE* FP_Input = nullptr;        // the file being read
 
+char rlbuf[RL_CHUNK];         // the chunk of the current file read last
+char* rlpbuf = rlbuf;         // next byte of the chunk to take
+int RL_Readed = 0;            // bytes of the chunk not yet taken
+char* rlppos = line;          // where the next character of the logical line goes
+bool rlcolon = false;         // the logical line continues a physical line after a colon
+bool rlspace = false;         // a blank was seen outside quotations and comments
+bool rlcomment = false;       // a comment has started on this physical line
+bool rlsquotes = false;       // inside a quotation opened by a single quote
+bool rldquotes = false;       // inside a quotation opened by a double quote
+bool rlnewline = true;        // the physical line being read is not counted yet
+bool rlsplitcounted = false;  // a statement colon counted this physical line early
+
+namespace {
+
+bool AtFileEnd() { return !FP_Input || feof(FP_Input) || ferror(FP_Input); }
+
+// True when a byte is waiting; the next chunk is read when the last one is
+// used up and reading has not been stopped.
+bool HaveByte() {
+  if (RL_Readed > 0) return true;
+  if (!IsRunning || AtFileEnd()) return false;
+  RL_Readed = (int)fread(rlbuf, 1, RL_CHUNK, FP_Input);
+  rlpbuf = rlbuf;
+  if (ferror(FP_Input)) Error(msg::ErrorOpeningFile, filename, EStatus::Fatal, 4);
+  return RL_Readed > 0;
+}
+
+char TakeByte() {
+  --RL_Readed;
+  return *rlpbuf++;
+}
+
+bool NextByteIs(char c) { return HaveByte() && *rlpbuf == c; }
+
+void SkipColons() {
+  while (NextByteIs(':')) TakeByte();
+}
+
+void AdvanceLineCounters() {
+  ++CurrentLocalLine;
+  ++CompiledCurrentLine;
+  ++CurrentGlobalLine;
+}
+
+// A logical line may hold at most LINEMAX - 2 characters. The report names
+// the physical line being read even when its end has not been reached yet.
+void PutChar(char c) {
+  if (rlppos >= line + LINEMAX - 2) {
+    if (rlnewline) ++CurrentLocalLine;
+    Error(msg::LineTooLong, nullptr, EStatus::Fatal, 2);
+  }
+  *rlppos++ = c;
+}
+
+void FinishLine() { *rlppos = 0; }
+
+// Starts a logical line. One that continues a physical line after a colon
+// starts with a blank, so that its first word is not taken for a label.
+void BeginLine(char blank) {
+  rlppos = line;
+  if (blank) {
+    *rlppos++ = blank;
+    rlspace = true;
+  }
+  FinishLine();
+}
+
+void ClearLineFlags() { rlcolon = rlspace = rlcomment = rlsquotes = rldquotes = false; }
+
+bool InQuoteOrComment() { return rlsquotes || rldquotes || rlcomment; }
+
+// Blanks for the colon rules: control codes, the space and every code from 128 on.
+bool IsColonBlank(char c) {
+  unsigned char u = (unsigned char)c;
+  return (u >= 1 && u <= 32) || u >= 128;
+}
+
+// Copies a byte that is neither a line end nor a colon, keeping track of
+// quotations, comments and blanks. The quote of AF' opens a quotation too.
+void CopyByte(char c) {
+  if (c == '\'' && !rldquotes && !rlcomment) {
+    rlsquotes = !rlsquotes;
+  } else if (c == '"' && !rlsquotes && !rlcomment) {
+    rldquotes = !rldquotes;
+  } else if (!rlsquotes && !rldquotes) {
+    if (c == ';' || (c == '/' && rlppos > line && rlppos[-1] == '/'))
+      rlcomment = true;
+    else if (!rlcomment && IsColonBlank(c))
+      rlspace = true;
+  }
+  PutChar(c);
+}
+
+// Runs the line parser on the finished statement; false when END stopped reading.
+bool ParseStatement() {
+  Parse::Line(true);
+  return IsRunning;
+}
+
+// A line feed or carriage return ends the physical line; the other half of a
+// CR LF or LF CR pair is taken with it. True when reading goes on.
+bool EndPhysicalLine(char c, bool parse) {
+  if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
+  FinishLine();
+  if (!rlsplitcounted) AdvanceLineCounters();
+  rlnewline = true;
+  rlsplitcounted = false;
+  ClearLineFlags();
+  if (!parse || !ParseStatement()) return false;
+  // A block read inside the statement may have stopped after a colon.
+  BeginLine(rlcolon ? ' ' : 0);
+  return true;
+}
+
+// A colon after a blank separates two statements of one physical line. The
+// line is counted here, so that every statement of it carries its number.
+bool EndStatementAtColon(bool parse) {
+  SkipColons();
+  FinishLine();
+  if (rlnewline) {
+    AdvanceLineCounters();
+    rlnewline = false;
+    rlsplitcounted = true;
+  }
+  rlcolon = true;
+  if (!parse || !ParseStatement()) return false;
+  BeginLine(' ');
+  return true;
+}
+
+// A colon before any blank: after a directive name (ENDM:...) it ends the
+// statement, and the line is counted once more at its end; after anything
+// else it closes a label and the logical line goes on.
+bool ColonBeforeBlank(bool parse) {
+  FinishLine();
+  char* p = line;
+  char* word = getinstr(p);
+  SkipColons();
+  if (!word || !DirectivesTable.Find(word)) {
+    PutChar(':');
+    PutChar(' ');
+    rlspace = true;
+    return true;
+  }
+  if (rlnewline) {
+    AdvanceLineCounters();
+    rlnewline = false;
+  }
+  rlcolon = true;
+  if (!parse || !ParseStatement()) return false;
+  BeginLine(' ');
+  return true;
+}
+
+// The text left at the end of the file is a last logical line; it is counted
+// only when its physical line has not been counted yet.
+void EndOfFile(bool parse) {
+  FinishLine();
+  if (rlnewline) AdvanceLineCounters();
+  rlnewline = true;
+  rlsplitcounted = false;
+  ClearLineFlags();
+  if (parse) ParseStatement();
+}
+
+// Copies a replayed line into the line buffer, cut to the buffer's size.
+void CopyToLine(const char* text) {
+  size_t n = strnlen(text, LINEMAX - 1);
+  memcpy(line, text, n);
+  line[n] = 0;
+}
+
+// Takes the next line of a block into `line`: from the replay list in list
+// mode, otherwise from the file. False when the block ends without a keyword.
+bool NextBlockLine() {
+  if (!IsRunning) return false;
+  if (lijst) {
+    if (!lijstp) return false;
+    CopyToLine(lijstp->string);
+    lijstp = lijstp->next;
+    return true;
+  }
+  if (RL_Readed == 0 && AtFileEnd()) Error(msg::UnexpectedEndOfFile, nullptr, EStatus::Fatal, 2);
+  ReadBufLine(false, true);
+  return true;
+}
+
+// The first word of a block line: after blanks and one '.'.
+char* BlockWord() {
+  char* p = line;
+  SkipBlanks(p);
+  if (*p == '.') ++p;
+  return p;
+}
+
+// Leaves the parse cursor on the substituted text after a closing keyword.
+void SetCursorAfterKeyword(char* rest) {
+  replacedefineteller = 0;
+  lp = ReplaceDefine(rest);
+}
+
+bool IsBlockEnd(char*& p) { return cmphstr(p, "endif") || (Options::IsKelvoCompatibilityMode && cmphstr(p, "endc")); }
+
+// Counts the words that open a nested block inside a skipped one, each tried
+// in turn on the cursor that a match moves on. In the alternative dialect a
+// nested COND opens a block too, so that its ENDC does not end the skip.
+int BlockOpeners(char*& p) {
+  static const char* const openers[] = {"if", "ifn", "ifused", "ifnused", "ifdef"};
+  int opened = 0;
+  for (const char* word : openers) opened += cmphstr(p, word);
+  if (Options::IsKelvoCompatibilityMode) opened += cmphstr(p, "cond");
+  return opened;
+}
+
+// Everything IncludeFile puts back once the included file has been read: the
+// including file's reader state and the statement being parsed in it. The
+// buffers live at fixed addresses, so the pointers into them stay valid once
+// their contents are back.
+struct SavedReader {
+  FILE* input;
+  char chunk[RL_CHUNK];
+  char* chunkNext;
+  int readed;
+  char* linePos;
+  bool colon, space, comment, squotes, dquotes, newline, splitCounted;
+  bool listMode;
+  CStringsList* listNext;
+  char text[LINEMAX];
+  char substituted[SUBST_BUFLEN];
+  char substituted2[SUBST_BUFLEN];
+  char* cursor;
+};
+
+void SaveReader(SavedReader& s) {
+  s.input = FP_Input;
+  memcpy(s.chunk, rlbuf, RL_CHUNK);
+  s.chunkNext = rlpbuf;
+  s.readed = RL_Readed;
+  s.linePos = rlppos;
+  s.colon = rlcolon, s.space = rlspace, s.comment = rlcomment;
+  s.squotes = rlsquotes, s.dquotes = rldquotes;
+  s.newline = rlnewline, s.splitCounted = rlsplitcounted;
+  s.listMode = lijst, s.listNext = lijstp;
+  memcpy(s.text, line, LINEMAX);
+  memcpy(s.substituted, sline, SUBST_BUFLEN);
+  memcpy(s.substituted2, sline2, SUBST_BUFLEN);
+  s.cursor = lp;
+}
+
+void RestoreReader(const SavedReader& s) {
+  FP_Input = s.input;
+  memcpy(rlbuf, s.chunk, RL_CHUNK);
+  rlpbuf = s.chunkNext;
+  RL_Readed = s.readed;
+  rlppos = s.linePos;
+  rlcolon = s.colon, rlspace = s.space, rlcomment = s.comment;
+  rlsquotes = s.squotes, rldquotes = s.dquotes;
+  rlnewline = s.newline, rlsplitcounted = s.splitCounted;
+  lijst = s.listMode, lijstp = s.listNext;
+  memcpy(line, s.text, LINEMAX);
+  memcpy(sline, s.substituted, SUBST_BUFLEN);
+  memcpy(sline2, s.substituted2, SUBST_BUFLEN);
+  lp = s.cursor;
+}
+
+}  // namespace
+
 void DvioInit() {
   lijst = false;
+  lijstp = nullptr;
   CurAddress = 0;
   CompiledCurrentLine = CurrentLocalLine = CurrentGlobalLine = 0;
   listmacro = false;
@@ -36,54 +309,149 @@ void DvioInit() {
   IsRunning = true;
 }
 
-void ReadBufLine(bool parse, bool) {
-  while (IsRunning && fgets(line, LINEMAX, FP_Input)) {
-    size_t n = strlen(line);
-    while (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
-    ++CurrentLocalLine;
-    ++CompiledCurrentLine;
-    ++CurrentGlobalLine;
-    if (!parse) return;
-    Parse::Line(true);
+void ResetLineCutter() {
+  rlpbuf = rlbuf;
+  RL_Readed = 0;
+  rlppos = line;
+  ClearLineFlags();
+  rlnewline = true;
+  rlsplitcounted = false;
+}
+
+void ReadBufLine(bool parse, bool splitByColon) {
+  BeginLine(rlcolon ? '\t' : 0);
+  if (!IsRunning) return;
+  while (HaveByte()) {
+    char c = TakeByte();
+    bool goOn = true;
+    if (c == '\n' || c == '\r') {
+      goOn = EndPhysicalLine(c, parse);
+    } else if (c != ':' || InQuoteOrComment()) {
+      CopyByte(c);
+    } else if (splitByColon && rlspace) {
+      goOn = EndStatementAtColon(parse);
+    } else if (!rlspace && !rlcolon) {
+      goOn = ColonBeforeBlank(parse);
+    } else {
+      PutChar(c);
+    }
+    if (!goOn) return;
   }
+  if (IsRunning) EndOfFile(parse);
 }
 
 void OpenFile(const char* name, bool currentDirFirst) {
-  if (++IncludeLevel > 20) Error("Over 20 files nested", nullptr, EStatus::Fatal, 2);
+  if (++IncludeLevel > MAX_INCLUDE_LEVEL) Error(msg::OverFilesNested, nullptr, EStatus::Fatal, 2);
+  if (*name == '<') ++name;
   char* filePart = nullptr;
   char* path = GetPath(name, &filePart, currentDirFirst);
-  FILE* saved = FP_Input;
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+
   int savedLine = CurrentLocalLine;
-  char savedName[LINEMAX];
-  strcpy(savedName, filename);
+  std::string savedName = filename;
   std::string savedDir = CurrentDirectory;
   CurrentLocalLine = 0;
-  snprintf(filename, sizeof filename, "%s", Options::IsShowFullPath ? path : (name[0] == '<' ? name + 1 : name));
-  CurrentDirectory.assign(path, filePart > path ? filePart - path - 1 : 0);
+  snprintf(filename, sizeof filename, "%s", Options::IsShowFullPath ? path : name);
+  size_t dirLength = filePart > path ? (size_t)(filePart - path - 1) : 0;
+  CurrentDirectory.assign(path, dirLength);
+  if (CurrentDirectory.empty()) CurrentDirectory = "/";
+  delete[] path;
+
+  ResetLineCutter();
   ReadBufLine(true, true);
+
   fclose(FP_Input);
-  FP_Input = saved;
+  FP_Input = nullptr;
   --IncludeLevel;
   CurrentDirectory = savedDir;
-  strcpy(filename, savedName);
+  snprintf(filename, sizeof filename, "%s", savedName.c_str());
   if (CurrentLocalLine > maxlin) maxlin = CurrentLocalLine;
   CurrentLocalLine = savedLine;
-  delete[] path;
 }
 
-void IncludeFile(const char* name, bool currentDirFirst) { OpenFile(name, currentDirFirst); }
+// The included file is read from its own start with a fresh line cutter and
+// outside list mode; afterwards the including file goes on with its next
+// unread byte and its statement is as it was before the INCLUDE.
+void IncludeFile(const char* name, bool currentDirFirst) {
+  SavedReader* saved = new (std::nothrow) SavedReader;
+  if (!saved) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  SaveReader(*saved);
+  memset(rlbuf, 0, RL_CHUNK);
+  ResetLineCutter();
+  lijst = false;
+  OpenFile(name, currentDirFirst);
+  RestoreReader(*saved);
+  delete saved;
+}
 
 bool ReadLine(bool splitByColon) {
-  if (!IsRunning || feof(FP_Input)) return false;
+  if (!IsRunning) return false;
+  bool more = RL_Readed > 0 || !AtFileEnd();
   ReadBufLine(false, splitByColon);
-  return true;
+  return more;
 }
 
-int ReadFile() { return 0; }
-int SkipFile() { return 0; }
-bool ReadFileToCStringsList(CStringsList*& list, const char*) {
+int ReadFile() {
+  while (NextBlockLine()) {
+    char* p = BlockWord();
+    if (cmphstr(p, "endif")) {
+      SetCursorAfterKeyword(p);
+      return 2;
+    }
+    if (cmphstr(p, "else")) {
+      CodeGen::ListFile();
+      SetCursorAfterKeyword(p);
+      return 1;
+    }
+    if (Options::IsKelvoCompatibilityMode && cmphstr(p, "endc")) return 2;
+    Parse::LineSafe(true);
+  }
+  return 0;
+}
+
+int SkipFile() {
+  int level = 0;
+  while (NextBlockLine()) {
+    char* p = BlockWord();
+    level += BlockOpeners(p);
+    if (cmphstr(p, "ifndef")) {
+      ++level;
+      if (IsBlockEnd(p)) --level;
+    } else if (IsBlockEnd(p)) {
+      if (!level) {
+        SetCursorAfterKeyword(p);
+        return 2;
+      }
+      --level;
+    }
+    if (!level && cmphstr(p, "else")) {
+      CodeGen::ListFile();
+      SetCursorAfterKeyword(p);
+      return 1;
+    }
+    CodeGen::ListFileSkip(line);
+  }
+  return 0;
+}
+
+bool ReadFileToCStringsList(CStringsList*& list, const char* endKeyword) {
   list = nullptr;
-  return false;
+  CStringsList** tail = &list;
+  for (;;) {
+    if (!IsRunning) return false;
+    if (RL_Readed == 0 && AtFileEnd()) {
+      Error(msg::UnexpectedEndOfFile, nullptr, EStatus::Fatal, 2);
+      return false;
+    }
+    ReadBufLine(false, true);
+    char* p = BlockWord();
+    if (*line && cmphstr(p, endKeyword)) {
+      SetCursorAfterKeyword(p);
+      return true;
+    }
+    *tail = new CStringsList(line);
+    tail = &(*tail)->next;
+    CodeGen::ListFileSkip(line);
+  }
 }

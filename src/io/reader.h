@@ -5,7 +5,9 @@
 
 class CStringsList;
 
-constexpr int LINEMAX = 2048;  // size of the logical line buffer
+constexpr int LINEMAX = 2048;          // size of the logical line buffer
+constexpr int RL_CHUNK = 4096;         // bytes read from a source file at a time
+constexpr int MAX_INCLUDE_LEVEL = 20;  // deepest nesting below a command-line file
 
 extern char line[LINEMAX];
 extern char* lp;
@@ -20,7 +22,23 @@ extern bool lijst;
 extern CStringsList* lijstp;
 extern FILE* FP_Input;
 
+// State of the line cutter for the file being read (stacked by IncludeFile).
+extern char rlbuf[RL_CHUNK];
+extern char* rlpbuf;
+extern int RL_Readed;
+extern char* rlppos;
+extern bool rlcolon;
+extern bool rlspace;
+extern bool rlcomment;
+extern bool rlsquotes;
+extern bool rldquotes;
+extern bool rlnewline;
+extern bool rlsplitcounted;
+
 void DvioInit();
+// Puts the line cutter in its state for the start of a file: empty chunk,
+// no open quotation or comment, a physical line not yet counted.
+void ResetLineCutter();
 void OpenFile(const char* name, bool currentDirFirst);
 void IncludeFile(const char* name, bool currentDirFirst);
 void ReadBufLine(bool parse, bool splitByColon);

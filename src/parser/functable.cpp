@@ -9,16 +9,12 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 
-namespace {
-
-// h = h * 8 + c over the word's bytes taken as signed; the slot is the low 12 bits.
-int HashSlot(const char* word) {
+// Computed in unsigned arithmetic, which wraps like the signed sum would.
+int CFunctionTable::Slot(const char* word) {
   unsigned h = 0;
   for (const char* s = word; *s; ++s) h = h * 8 + (unsigned)(int)(signed char)*s;
-  return (int)(h % CFunctionTable::SLOTS);
+  return (int)(h % SLOTS);
 }
-
-}  // namespace
 
 CFunctionTable::CFunctionTable() : entryCount(1) {
   memset(hashSlots, 0, sizeof hashSlots);
@@ -33,7 +29,7 @@ CFunctionTable::~CFunctionTable() {
 // the insertion. Stores at the first empty slot.
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
   if (entryCount > MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
-  int slot = HashSlot(name);
+  int slot = Slot(name);
   while (hashSlots[slot]) {
     if (compare && !strcmp(entries[hashSlots[slot]].name, name)) return false;
     slot = (slot + 1) % SLOTS;
@@ -70,7 +66,7 @@ void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDup
 }
 
 int CFunctionTable::Lookup(const char* word) const {
-  int start = HashSlot(word);
+  int start = Slot(word);
   int slot = start;
   do {
     int entry = hashSlots[slot];

@@ -14,6 +14,9 @@ class CFunctionTable {
   bool zoek(const char* word, bool atLineStart = false);
   bool Find(const char* word) const;
 
+  // Home slot of a word: h = h * 8 + c over its bytes taken as signed, low 12 bits.
+  static int Slot(const char* word);
+
   static constexpr int SLOTS = 4096;
   static constexpr int MAX_ENTRIES = 2729;
 

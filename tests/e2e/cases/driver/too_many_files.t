@@ -1,0 +1,6 @@
+# A 129th source file name is refused before anything is assembled.
+args: --nologo main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm main.asm
+exit: -2
+=== file main.asm
+=== stderr
+Too many source files (at most 128)
