@@ -1,5 +1,7 @@
 // The define table, the macro-argument table with its joined names, the
 // owned string list and the <text> reader shared by macros and DEFARRAY.
+#include "tables/defines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
-#include "tables/defines.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ TEST_F(DefineTableTest, ValueDropsLeadingBlanksAndStopsAtLineEnd) {
     const char* stored;
   } cases[] = {
       {"   abc  ", "abc  "},  // trailing blanks stay
-      {"\t\tv", "v"},
-      {"1\r\n2", "1"},
-      {"x\ny", "x"},
-      {"", ""},
-      {"  ", ""},
+      {"\t\tv", "v"},        {"1\r\n2", "1"}, {"x\ny", "x"}, {"", ""}, {"  ", ""},
   };
   for (const Case& c : cases) {
     table.Init();
@@ -146,17 +143,10 @@ TEST_F(MacroDefineTableTest, JoinedNamesReplaceTheirParameterParts) {
     const char* name;
     const char* result;  // null: no replacement
   } cases[] = {
-      {"n", "3"},
-      {"lbl_n", "lbl_3"},
-      {"n_lbl", "3_lbl"},
-      {"lo_n__n", "lo_3__3"},
+      {"n", "3"},      {"lbl_n", "lbl_3"}, {"n_lbl", "3_lbl"}, {"lo_n__n", "lo_3__3"},
       {"_n", "_3"},  // no parameter starts with '_'
-      {"n_", "3_"},
-      {"lbl_m", nullptr},
-      {"lbl", nullptr},
-      {"nn", nullptr},
-      {"__", nullptr},
-      {"n.x", nullptr},  // '.' does not split
+      {"n_", "3_"},    {"lbl_m", nullptr}, {"lbl", nullptr},   {"nn", nullptr},
+      {"__", nullptr}, {"n.x", nullptr},  // '.' does not split
   };
   for (const Case& c : cases) {
     const char* got = table.getverv(c.name);
@@ -212,12 +202,8 @@ TEST(BracketedTextTest, ReadsUpToTheClosingBracketWithBangEscapes) {
     const char* text;
     const char* rest;  // where the cursor stops
   } cases[] = {
-      {"<a,!>b>", true, "a,>b", ""},
-      {"<1, 2>, 3", true, "1, 2", ", 3"},
-      {"<!!>x", true, "!", "x"},
-      {"<>", true, "", ""},
-      {"<abc", false, nullptr, nullptr},
-      {"<a!", false, nullptr, nullptr},
+      {"<a,!>b>", true, "a,>b", ""}, {"<1, 2>, 3", true, "1, 2", ", 3"}, {"<!!>x", true, "!", "x"},
+      {"<>", true, "", ""},          {"<abc", false, nullptr, nullptr},  {"<a!", false, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     std::string buffer(c.input);

@@ -90,8 +90,10 @@ void dirEXPORT() {
   IsLabelNotFound = 0;
   aint value;
   GetLabelValue(reference, value);
-  if (IsLabelNotFound) Error("[EXPORT] Label not found", name.c_str(), EStatus::FromPass2SkipLine);
-  else WriteExp(name.c_str(), value);
+  if (IsLabelNotFound)
+    Error("[EXPORT] Label not found", name.c_str(), EStatus::FromPass2SkipLine);
+  else
+    WriteExp(name.c_str(), value);
 }
 
 // ASSERT expression
@@ -143,8 +145,10 @@ bool ReadDisplayString(char*& p) {
   char quote = *p++;
   while (*p && *p != quote) {
     aint value;
-    if (quote == '"') GetCharConstChar(p, value);
-    else GetCharConstCharSingle(p, value);
+    if (quote == '"')
+      GetCharConstChar(p, value);
+    else
+      GetCharConstCharSingle(p, value);
     check8(value);
     displayText += (char)value;
   }
@@ -158,8 +162,10 @@ bool ReadDisplayString(char*& p) {
 void AppendHex(aint value) {
   char digits[16];
   char* p = digits;
-  if (value < 0 || value <= 0xFFFF) PrintHEX16(p, value);
-  else PrintHEXAlt(p, value);
+  if (value < 0 || value <= 0xFFFF)
+    PrintHEX16(p, value);
+  else
+    PrintHEXAlt(p, value);
   displayText += "0x";
   displayText.append(digits, (size_t)(p - digits));
 }
@@ -227,8 +233,10 @@ std::vector<std::string> SplitArguments(const char* text) {
   char quote = 0;
   for (const char* p = text; *p; ++p) {
     if (quote) {
-      if (*p == quote) quote = 0;
-      else current += *p;
+      if (*p == quote)
+        quote = 0;
+      else
+        current += *p;
     } else if (*p == '"' || *p == '\'') {
       quote = *p;
       inArgument = true;
@@ -288,8 +296,10 @@ void dirSHELLEXEC() {
     printf("Executing %s %s\n", command, shown);
     fflush(stdout);
     pid_t pid;
-    if (!StartProcess(command, shown, pid)) Error("[SHELLEXEC] Execution of command failed", command, EStatus::FromPass3);
-    else WaitAtMost(pid, 500);
+    if (!StartProcess(command, shown, pid))
+      Error("[SHELLEXEC] Execution of command failed", command, EStatus::FromPass3);
+    else
+      WaitAtMost(pid, 500);
   }
   delete[] command;
   delete[] parameters;
@@ -300,10 +310,14 @@ void dirENCODING() {
   char* text = GetString(lp);
   std::string name = TrimmedCopy(text, text + strlen(text));
   delete[] text;
-  if (name.empty()) Error("[ENCODING] Syntax error. No parameters", bp, EStatus::FromPass3OncePerLine);
-  else if (!strcasecmp(name.c_str(), "dos")) Options::ConvertEncoding = 0;
-  else if (!strcasecmp(name.c_str(), "win")) Options::ConvertEncoding = 1;
-  else Error("[ENCODING] Syntax error. Bad parameter", bp, EStatus::FromPass3OncePerLine);
+  if (name.empty())
+    Error("[ENCODING] Syntax error. No parameters", bp, EStatus::FromPass3OncePerLine);
+  else if (!strcasecmp(name.c_str(), "dos"))
+    Options::ConvertEncoding = 0;
+  else if (!strcasecmp(name.c_str(), "win"))
+    Options::ConvertEncoding = 1;
+  else
+    Error("[ENCODING] Syntax error. Bad parameter", bp, EStatus::FromPass3OncePerLine);
 }
 
 // LABELSLIST file
@@ -316,8 +330,10 @@ void dirLABELSLIST() {
   // Read in every pass so that an empty name is reported where errors of
   // its class are shown; the name itself is taken in pass 1.
   char* name = GetFileName(lp);
-  if (!*name) Error("[LABELSLIST] Syntax error. No parameters", bp, EStatus::FromPass3OncePerLine);
-  else if (pass == 1) Options::UnrealLabelListFName = name;
+  if (!*name)
+    Error("[LABELSLIST] Syntax error. No parameters", bp, EStatus::FromPass3OncePerLine);
+  else if (pass == 1)
+    Options::UnrealLabelListFName = name;
   delete[] name;
 }
 

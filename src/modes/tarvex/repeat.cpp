@@ -169,8 +169,10 @@ void dirDUP() {
   aint count;
   if (TopIsRecording()) {
     // A DUP inside the body being recorded: only its EDUP must be matched.
-    if (Parse::Expression(lp, count)) ++RepeatStack.back().nestLevel;
-    else Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
+    if (Parse::Expression(lp, count))
+      ++RepeatStack.back().nestLevel;
+    else
+      Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
     return;
   }
   if (!Parse::Expression(lp, count)) {
