@@ -44,14 +44,7 @@ void dirINCLUDE() {
   bool currentDirFirst = true;
   char* name = GetFileName(lp, currentDirFirst);
   CodeGen::ListFile();
-  // The included file is read from disk even inside a macro or repeat
-  // replay, so its conditionals must not take their lines from the replay.
-  bool savedLijst = lijst;
-  CStringsList* savedLijstp = lijstp;
-  lijst = false;
   IncludeFile(name, currentDirFirst);
-  lijst = savedLijst;
-  lijstp = savedLijstp;
   donotlist = true;
   delete[] name;
 }
