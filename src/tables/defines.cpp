@@ -6,6 +6,7 @@
 
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "parser/lexer.h"
 
 CDefineTable DefineTable;            // defines of the current pass
 CMacroDefineTable MacroDefineTable;  // arguments of the macro expansions in progress
@@ -156,6 +157,13 @@ void CMacroDefineTable::setdefs(CDefineTableEntry* chain) {
   args = chain;
 }
 
+bool CMacroDefineTable::MayReplace(const char* text) const {
+  if (firstCharUsed[Bucket(text)]) return true;
+  for (const char* p = text; islabchar(*p); ++p)
+    if (*p == '_') return true;
+  return false;
+}
+
 bool CMacroDefineTable::FindDuplicate(const char* name) const {
   if (!firstCharUsed[Bucket(name)]) return false;
   return FindArg(name, strlen(name)) != nullptr;
@@ -178,10 +186,9 @@ int CMacroDefineTable::SplitToArray(const char* name, Part (&parts)[MAX_JOINED_P
 
 // A name is replaced whole when it is a parameter; otherwise, when it holds
 // '_', each run between underscores that names a parameter is replaced
-// (lbl_n gives lbl_3 with n bound to 3). A name without '_' whose first
-// character starts no parameter is rejected at once.
+// (lbl_n gives lbl_3 with n bound to 3).
 char* CMacroDefineTable::getverv(const char* name) {
-  if (!firstCharUsed[Bucket(name)] && !strchr(name, '_')) return nullptr;
+  if (!MayReplace(name)) return nullptr;
   if (CDefineTableEntry* whole = FindArg(name, strlen(name))) return whole->value;
   Part parts[MAX_JOINED_PARTS];
   int count = SplitToArray(name, parts);

@@ -58,6 +58,10 @@ class CMacroDefineTable {
   char* getverv(const char* name);
   // Quick test before a lookup: a parameter starts with this character.
   bool IsFirstCharUsed(char c) const { return firstCharUsed[(unsigned char)c & 127]; }
+  // Quick test for the name at the start of text: getverv can replace it
+  // only when a parameter starts with its first character or the name holds
+  // '_' (a joined name such as lbl_n).
+  bool MayReplace(const char* text) const;
 
   static constexpr int MAX_JOINED_PARTS = 64;  // parts of a joined name
 

@@ -154,6 +154,19 @@ TEST_F(MacroDefineTableTest, JoinedNamesReplaceTheirParameterParts) {
   }
 }
 
+TEST_F(MacroDefineTableTest, QuickTestLetsParametersAndJoinedNamesThrough) {
+  table.AddMacro("n", "3");
+  struct Case {
+    const char* text;
+    bool may;
+  } cases[] = {
+      {"n", true},    {"nx+1", true}, {"lbl_n,1", true},
+      {"_x", true},   {"lbl", false}, {"lbl n_", false},  // the name ends at the blank
+      {"x.y", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.MayReplace(c.text), c.may) << c.text;
+}
+
 TEST_F(MacroDefineTableTest, NewestArgumentWinsAndSetdefsRestoresTheOuterOnes) {
   table.AddMacro("a", "outer");
   table.AddMacro("b", "  kept \r\ncut");
