@@ -209,7 +209,8 @@ void dirMACRO() {
   MacroTable.Add(name, lp);
 }
 
-// ENDM: closes an open repeat block, otherwise has nothing to end.
+// ENDM
+// Outside a definition it closes an open repeat block, if any.
 void dirENDM() {
   insideKelvoStyleMacroDefinition = false;
   if (!RepeatStack.empty() && !RepeatStack.back().replaying) return dirEDUP();
