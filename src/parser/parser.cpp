@@ -1,22 +1,292 @@
-// Line parser. PROVISIONAL: labels are skipped and the first word goes to the
-// directive table or the encoder; the complete parser replaces this.
+// Line parser: takes one logical line through substitution, the label
+// definition, macro and structure instances, the directive table and the
+// instruction encoder.
 #include "parser/parser.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
 
+#include "codegen/codegen.h"
+#include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "driver/options.h"
 #include "hw/cpu/cpu.h"
 #include "io/listing.h"
 #include "io/reader.h"
+#include "modes/directives.h"
+#include "modes/kelvo/rewrite.h"
+#include "modes/tarvex/repeat.h"
+#include "parser/expression.h"
 #include "parser/lexer.h"
 #include "parser/substitution.h"
+#include "tables/defines.h"
+#include "tables/labels.h"
+#include "tables/macros.h"
+#include "tables/structures.h"
 
-char* bp = nullptr;               // start of the current directive
-char* LastParsedLabel = nullptr;  // full name of the last label defined
-aint AddressOfMAP = 0;            // layout counter of field labels
-CFunctionTable DirectivesTable;      // every directive of the selected dialects
+char* bp = nullptr;                  // start of the current directive, set per directive
+char* LastParsedLabel = nullptr;     // full name of the last EQU, field or address label; per pass
+aint AddressOfMAP = 0;               // layout counter of field labels, reset each pass
+CFunctionTable DirectivesTable;      // every directive of the selected dialects, filled at start-up
 CFunctionTable DirectivesTable_dup;  // block words seen while a repeat block records
+
+namespace {
+
+// Texts of the substitution buffers saved by the nested LineSafe calls in
+// progress, innermost last. Its capacity is kept, so replayed lines do not
+// allocate once it has grown.
+std::vector<char> savedBuffers;
+
+char* NewText(size_t size) {
+  char* text = new (std::nothrow) char[size];
+  if (!text) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  return text;
+}
+
+// Pushes a copy of a non-empty buffer; returns its length with the end mark.
+size_t SaveBuffer(const char* buffer) {
+  if (!*buffer) return 0;
+  size_t n = strlen(buffer) + 1;
+  savedBuffers.insert(savedBuffers.end(), buffer, buffer + n);
+  return n;
+}
+
+// Puts a saved text back; a buffer that was empty is left empty.
+void RestoreBuffer(char* buffer, size_t at, size_t length) {
+  if (length)
+    memcpy(buffer, savedBuffers.data() + at, length);
+  else
+    buffer[0] = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Steps of a line
+
+// While a repeat block records, the raw line only goes into its body.
+bool RecordIntoRepeatBlock() {
+  if (RepeatStack.empty() || RepeatStack.back().replaying) return false;
+  SRepeatStack& block = RepeatStack.back();
+  lp = line;
+  CStringsList* node = new CStringsList(line);
+  if (block.last)
+    block.last->next = node;
+  else
+    block.first = node;
+  block.last = node;
+  block.lineStart = line;
+  ParseDirective_REPT();
+  return true;
+}
+
+void ConvertToDos866(char* text) {
+  for (; *text; ++text)
+    if ((unsigned char)*text >= 128) *text = (char)win2dos[(unsigned char)*text - 128];
+}
+
+// The first word after the label as a macro call or a structure instance.
+void ExpandMacroOrStructure() {
+  char* p = lp;
+  SkipBlanks(p);
+  bool global = *p == '@';
+  if (global) ++p;
+  char* name = GetID(p);
+  if (!name || !*name) return;
+  if (MacroTable.Emit(name, p)) {
+    lp = p;  // text after the arguments is parsed as the rest of the line
+    return;
+  }
+  if (StructureTable.Emit(name, nullptr, p, global)) lp = p;
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+// The rest of a line whose label definition was refused is not parsed as a
+// statement: it is the value of that definition.
+void DropRestOfLine() { lp += strlen(lp); }
+
+// EQU and DEFL values; an unreadable expression counts as 0.
+aint LabelExpression() {
+  SkipBlanks();
+  char* start = lp;
+  aint value;
+  if (!Parse::Expression(lp, value)) {
+    Error("Expression error", start, EStatus::FromPass2);
+    DropRestOfLine();
+    value = 0;
+  }
+  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  return value;
+}
+
+// A field label takes the MAP counter, which then grows by the size given.
+aint FieldValue() {
+  aint value = AddressOfMAP;
+  aint size;
+  synerr = false;
+  if (Parse::Expression(lp, size)) AddressOfMAP = WrapAdd(AddressOfMAP, size);
+  synerr = true;
+  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  return value;
+}
+
+// "label struct-name operands" defines the label through the instance.
+bool EmitLabelledStructure(const char* label) {
+  char* p = lp;
+  SkipBlanks(p);
+  bool global = *p == '@';
+  if (global) ++p;
+  char* name = GetID(p);
+  if (!name || !*name || !StructureTable.Emit(name, label, p, global)) return false;
+  lp = p;
+  return true;
+}
+
+// Temporary labels keep the address of pass 1, so only pass 1 records them.
+void DefineNumberedLabel(const char* label) {
+  if (NeedEQU() || NeedDEFL() || NeedField()) {
+    Error("Number labels only allowed as address labels", nullptr, EStatus::FromPass2);
+    DropRestOfLine();
+    return;
+  }
+  uint32_t number = 0;
+  for (const char* c = label; isdigit((unsigned char)*c); ++c) number = number * 10 + (uint32_t)(*c - '0');
+  if (pass == 1) LocalLabelTable.Insert((aint)number, CurAddress);
+}
+
+// Pass 3 compares the value settled in pass 2 with the one met now; a
+// change means the code moved after the label was settled.
+void CheckPass3Value(const char* name, aint value) {
+  aint previous;
+  if (!LabelTable.GetValue(name, previous)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, -1);
+  if (previous == value) return;
+  char detail[64];
+  snprintf(detail, sizeof detail, "previous value %lu not equal %lu", (unsigned long)(uint32_t)previous,
+           (unsigned long)(uint32_t)value);
+  Warning("Label has different value in pass 3", detail, EStatus::FromPass2);
+  LabelTable.Update(name, value);
+}
+
+// The definition rules of each pass. Pass 2 re-values what pass 1 found, so
+// a second definition is only reported in pass 1 (and, for DEFL over an
+// ordinary label, in pass 3).
+void DefineLabel(const char* name, aint value, bool isDefl) {
+  if (pass == 3 && !isDefl) return CheckPass3Value(name, value);
+  if (pass == 3) {
+    if (!LabelTable.Insert(name, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
+  } else if (pass == 2) {
+    if (!LabelTable.Insert(name, value, false, isDefl) && !LabelTable.Update(name, value))
+      Error(msg::DuplicateLabel, name, EStatus::FromPass2);
+  } else if (!LabelTable.Insert(name, value, false, isDefl)) {
+    Error(msg::DuplicateLabel, name, EStatus::FirstPass);
+  }
+}
+
+// The label in the first column: its text runs to a blank, ':' or '='.
+void DefineLabelOfLine() {
+  char label[LINEMAX];
+  size_t n = 0;
+  while (*lp && !IsBlank(*lp) && *lp != ':' && *lp != '=' && n < sizeof label - 1) label[n++] = *lp++;
+  label[n] = 0;
+  if (*lp == ':') ++lp;
+  SkipBlanks();
+  IsLabelNotFound = 0;
+  if (isdigit((unsigned char)label[0])) return DefineNumberedLabel(label);
+  aint value;
+  bool isDefl = false;
+  if (NeedEQU()) {
+    value = LabelExpression();
+  } else if (NeedDEFL()) {
+    value = LabelExpression();
+    isDefl = true;
+  } else if (NeedField()) {
+    value = FieldValue();
+  } else {
+    if (EmitLabelledStructure(label)) return;
+    value = CurAddress;
+  }
+  char* name = ValidateLabel(label);
+  if (!name) return;
+  DefineLabel(name, value, isDefl);
+  if (isDefl) {
+    delete[] name;
+    return;
+  }
+  delete[] LastParsedLabel;
+  LastParsedLabel = name;
+}
+
+// ---------------------------------------------------------------------------
+// Line prefixes
+
+// "##N" rounds the MAP counter up to a multiple of N (4 when N is missing).
+void AlignMap() {
+  lp += 2;
+  aint n;
+  synerr = false;
+  bool ok = Parse::Expression(lp, n);
+  synerr = true;
+  aint mask = ok ? WrapSub(n, 1) : 3;
+  AddressOfMAP = WrapAdd(AddressOfMAP, WrapNeg(AddressOfMAP) & mask);
+}
+
+// The count of a ".N" or ".(expr)" prefix; 0 when the word is no such
+// prefix or the count is not acceptable (reported).
+aint RepeatCount(const char* word) {
+  aint count;
+  bool ok;
+  if (isdigit((unsigned char)word[1])) {
+    char text[LINEMAX];
+    snprintf(text, sizeof text, "%s", word + 1);
+    char* p = text;
+    ok = Parse::Expression(p, count);
+  } else if (*lp == '(') {
+    ok = Parse::Expression(lp, count);
+  } else {
+    return 0;
+  }
+  if (!ok) {
+    Error(msg::SyntaxError, nullptr, EStatus::FromPass3OncePerLine);
+    return 0;
+  }
+  if (count <= 0) {
+    Error(".X must be positive integer", nullptr, EStatus::FromPass3OncePerLine);
+    return 0;
+  }
+  return count;
+}
+
+// Runs the rest of the line count times as a statement of its own; the blank
+// in front keeps it from being taken for a label.
+void RepeatStatement(aint count) {
+  SkipBlanks();
+  size_t n = strlen(lp);
+  if (n > LINEMAX - 2) n = LINEMAX - 2;
+  char* statement = NewText(n + 2);
+  statement[0] = ' ';
+  memcpy(statement + 1, lp, n);
+  statement[n + 1] = 0;
+  lp += strlen(lp);
+  char* savedLine = NewText(LINEMAX);
+  memcpy(savedLine, line, LINEMAX);
+  bool savedListmacro = listmacro;
+  listmacro = true;
+  for (aint i = 0; i < count; ++i) {
+    memcpy(line, statement, n + 2);
+    Parse::LineSafe(true);
+  }
+  memcpy(line, savedLine, LINEMAX);
+  listmacro = savedListmacro;
+  donotlist = true;
+  delete[] savedLine;
+  delete[] statement;
+}
+
+}  // namespace
 
 namespace Parse {
 
@@ -28,11 +298,22 @@ void Init() {
 }
 
 void Line(bool parseLabel) {
+  if (Options::IsKelvoCompatibilityMode) ReformatKelvoStyleMacro(line);
+  if (insideKelvoStyleMacroDefinition) ReplaceAtToUnderscore(line);
   comnxtlin = 0;
   replacedefineteller = 0;
+  if (RecordIntoRepeatBlock()) return;
   lp = ReplaceDefine(line);
+  if (Options::ConvertEncoding == 0) ConvertToDos866(lp);
+  if (comlin) {  // the whole line lies inside a block comment
+    comlin += comnxtlin;
+    return CodeGen::ListFileSkip(line);
+  }
+  comlin = comnxtlin;
   if (!*lp) return CodeGen::ListFile();
   if (parseLabel) ParseLabel();
+  if (SkipBlanks()) return CodeGen::ListFile();
+  ExpandMacroOrStructure();
   if (SkipBlanks()) return CodeGen::ListFile();
   ParseInstruction();
   if (SkipBlanks()) return CodeGen::ListFile();
@@ -42,8 +323,15 @@ void Line(bool parseLabel) {
 
 void LineSafe(bool parseLabel) {
   char* savedLp = lp;
+  size_t mark = savedBuffers.size();
+  size_t first = SaveBuffer(sline);
+  size_t second = SaveBuffer(sline2);
   ++CompiledCurrentLine;
   Line(parseLabel);
+  // The vector may have moved during the nested line; offsets stay valid.
+  RestoreBuffer(sline, mark, first);
+  RestoreBuffer(sline2, mark + first, second);
+  savedBuffers.resize(mark);
   lp = savedLp;
 }
 
@@ -51,19 +339,36 @@ void LineSafe(bool parseLabel) {
 
 void ParseLabel() {
   if (IsBlank(*lp)) return;
-  while (*lp && !IsBlank(*lp) && *lp != ':' && *lp != '=') ++lp;
-  if (*lp == ':') ++lp;
+  if (Options::IsPseudoOpBOF && ParseDirective(true)) {
+    while (*lp == ':') ++lp;
+    return;
+  }
+  DefineLabelOfLine();
 }
 
 bool ParseDirective(bool atLineStart) {
   char* start = lp;
   bp = lp;
   char* word = getinstr(lp);
-  if (word && DirectivesTable.zoek(word, atLineStart)) return true;
+  if (!word) {
+    if (lp[0] == '#' && lp[1] == '#') {
+      AlignMap();
+      return true;
+    }
+    lp = start;
+    return false;
+  }
+  if (DirectivesTable.zoek(word, atLineStart)) return true;
+  if (word[0] == '.') {
+    if (aint count = RepeatCount(word)) {
+      RepeatStatement(count);
+      return true;
+    }
+  }
   lp = start;
   return false;
 }
 
 void ParseInstruction() {
-  if (!ParseDirective()) hw::cpu::GetOpcode();
+  if (!ParseDirective(false) && hw::cpu::GetOpcode) hw::cpu::GetOpcode();
 }

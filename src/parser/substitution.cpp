@@ -1,22 +1,262 @@
-// Define substitution. PROVISIONAL: only drops ';' comments outside quotes.
+// Define substitution: every step copies the text into one of the two
+// substitution buffers, replacing defined names (and macro parameters during
+// an expansion) and dropping comments. Steps repeat, alternating between the
+// buffers, as long as one of them replaced something.
 #include "parser/substitution.h"
 
-char sline[SUBST_BUFLEN];   // odd-numbered substitution steps write here
-char sline2[SUBST_BUFLEN];  // even-numbered steps write here
+#include <cstring>
+
+#include "driver/errors.h"
+#include "modes/kelvo/rewrite.h"
+#include "parser/expression.h"
+#include "parser/lexer.h"
+#include "tables/defines.h"
+#include "tables/labels.h"
+
+char sline[SUBST_BUFLEN];     // odd-numbered substitution steps write here
+char sline2[SUBST_BUFLEN];    // even-numbered steps write here
 int replacedefineteller = 0;  // substitution steps made for the current line
 int comlin = 0;               // block-comment depth at the start of the line
 int comnxtlin = 0;            // block comments opened and still open on this line
 
-char* ReplaceDefine(char* text) {
-  char* out = sline;
-  char quote = 0;
-  for (; *text && out < sline + SUBST_BUFLEN - 1; ++text) {
-    if (!quote && *text == ';') break;
-    if (*text == '"' || *text == '\'') quote = quote == *text ? 0 : (quote ? quote : *text);
-    *out++ = *text;
-  }
-  *out = 0;
-  return sline;
+namespace {
+
+constexpr int MAX_STEPS = 20;
+constexpr int MAX_RESULT = 2047;  // characters a step may produce
+
+char overlapCopy[SUBST_BUFLEN];  // input of a step that lies in its own output buffer
+
+// The words after which a name is never replaced: the names these
+// directives define or test. The look-back only compares the end of the
+// preceding word, so "undefine" protects its name as "define" does.
+constexpr const char* ProtectingWords[] = {"ifdef", "ifndef", "define", "defarray"};
+
+// Character classes of the scanner, as flags. Ordinary characters are
+// copied in runs; a name starts with a letter or '_' and goes on with the
+// name characters; the special ones may start a comment or a quotation, or
+// end the text.
+enum CharFlags : unsigned char { NAME_CHAR = 1, NAME_START = 2, SPECIAL = 4 };
+
+struct CharClasses {
+  unsigned char of[256];
+};
+
+constexpr CharClasses MakeCharClasses() {
+  CharClasses t{};
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = NAME_CHAR;
+  for (char c : {'.', '?', '!', '@', '#'}) t.of[(unsigned char)c] = NAME_CHAR;
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = NAME_CHAR | NAME_START;
+  t.of[(unsigned char)'_'] = NAME_CHAR | NAME_START;
+  for (char c : {'\0', ';', '/', '"', '\''}) t.of[(unsigned char)c] = SPECIAL;
+  return t;
 }
 
-char* ReplaceDefineNext(char* text) { return text; }
+constexpr CharClasses Classes = MakeCharClasses();
+
+unsigned char ClassOf(char c) { return Classes.of[(unsigned char)c]; }
+bool IsNameChar(char c) { return ClassOf(c) & NAME_CHAR; }
+bool IsOrdinary(char c) { return !(ClassOf(c) & (NAME_START | SPECIAL)); }
+
+struct Step {
+  const char* start;  // beginning of the input
+  char* in;           // input cursor
+  char* outStart;
+  char* out;
+  bool odd;  // odd-numbered step (first, third, ...)
+  bool replaced = false;
+  bool stopped = false;  // an array error ended the result early
+
+  void Put(char c) {
+    if (out - outStart >= MAX_RESULT) Error("line too long after macro expansion", nullptr, EStatus::Fatal, 2);
+    *out++ = c;
+  }
+  void Put(const char* from, size_t n) {
+    if (n > (size_t)(MAX_RESULT - (out - outStart)))
+      Error("line too long after macro expansion", nullptr, EStatus::Fatal, 2);
+    memcpy(out, from, n);
+    out += n;
+  }
+  void Put(const char* text) { Put(text, strlen(text)); }
+  // Copies input characters while they belong to the given test.
+  template <typename Test>
+  void CopyWhile(Test test) {
+    char* from = in;
+    while (test(*in)) ++in;
+    Put(from, (size_t)(in - from));
+  }
+  char Before(int n) const { return in - start >= n ? in[-n] : 0; }
+};
+
+bool InComment() { return comlin || comnxtlin; }
+
+// A single quote right after "af" closes the register name AF' instead of
+// opening a quotation. The two kinds of step test the characters before it
+// differently.
+bool EndsAFRegister(const Step& s) {
+  char c1 = s.Before(1);
+  char c2 = s.Before(2);
+  if (s.odd) return (c2 == 'a' && c1 == 'f') || (c2 == 'A' && c1 == 'F');
+  return c1 == 'F' || (c1 == 'f' && (c2 == 'a' || c2 == 'A')) || c2 == 'A';
+}
+
+// Passes over a quotation whose opening quote is at the cursor, copying it
+// when write is set. A backslash takes the next character with it.
+void Quotation(Step& s, bool write) {
+  char quote = *s.in;
+  bool afRegister = quote == '\'' && EndsAFRegister(s);
+  if (write) s.Put(quote);
+  ++s.in;
+  if (afRegister) return;
+  while (*s.in) {
+    char c = *s.in++;
+    if (write) s.Put(c);
+    if (c == quote) return;
+    if (c == '\\' && *s.in) {
+      if (write) s.Put(*s.in);
+      ++s.in;
+    }
+  }
+}
+
+// True when the output just written ends with a protecting word followed by
+// at least one blank.
+bool AfterProtectingWord(const Step& s) {
+  const char* end = s.out;
+  while (end > s.outStart && IsBlank(end[-1])) --end;
+  if (end == s.out) return false;
+  for (const char* word : ProtectingWords) {
+    size_t n = strlen(word);
+    if ((size_t)(end - s.outStart) < n) continue;
+    char* candidate = const_cast<char*>(end - n);
+    if (cmphstr(candidate, word)) return true;
+  }
+  return false;
+}
+
+// The text of the array cell selected by "[index]" after a DEFARRAY name, or
+// null after a report (the result then ends).
+const char* SelectCell(Step& s, CStringsList* cells) {
+  char* p = s.in;
+  while (IsBlank(*p) || *p == '[') ++p;
+  aint index;
+  if (!ParseExpLogOr(p, index)) {
+    Error("[ARRAY] Expression error", nullptr, EStatus::FromPass3OncePerLine);
+    return nullptr;
+  }
+  while (*p == ']') ++p;
+  if (index < 0) {
+    Error("Number of cell must be positive", nullptr, EStatus::FromPass3OncePerLine);
+    return nullptr;
+  }
+  for (; cells && index; --index) cells = cells->next;
+  if (!cells) {
+    Error("Cell of array not found", nullptr, EStatus::FromPass3OncePerLine);
+    return nullptr;
+  }
+  s.in = p;
+  return cells->string;
+}
+
+bool MayBeReplaced(char first) {
+  if (DefineTable.IsFirstCharUsed(first)) return true;
+  return macrolabp && (first == '_' || MacroDefineTable.IsFirstCharUsed(first));
+}
+
+// A name at the cursor: copied unchanged unless it is a define (or a macro
+// parameter during an expansion) outside a protected position.
+void Name(Step& s) {
+  char* nameStart = s.in;
+  if (!MayBeReplaced(*s.in)) return s.CopyWhile(IsNameChar);
+  char* id = GetID(s.in);
+  const char* value = DefineTable.Get(id);
+  CStringsList* cells = value ? DefineTable.lastArray : nullptr;
+  if (!value && macrolabp) value = MacroDefineTable.getverv(id);
+  if (!value || AfterProtectingWord(s)) return s.Put(nameStart, (size_t)(s.in - nameStart));
+  if (cells && !(value = SelectCell(s, cells))) {
+    s.stopped = true;
+    return;
+  }
+  s.Put(value);
+  s.replaced = true;
+}
+
+// One character position outside a comment; false at the end of the text.
+bool Plain(Step& s) {
+  char c = *s.in;
+  if (IsOrdinary(c)) {
+    s.CopyWhile(IsOrdinary);
+  } else if (ClassOf(c) & NAME_START) {
+    Name(s);
+  } else if (!c || c == ';' || (c == '/' && s.in[1] == '/')) {
+    return false;
+  } else if (c == '/' && s.in[1] == '*') {
+    ++comnxtlin;
+    s.in += 2;
+  } else if (c == '"' || c == '\'') {
+    Quotation(s, true);
+  } else {
+    s.Put(c);  // a single '/'
+    ++s.in;
+  }
+  return true;
+}
+
+// One character position inside a block comment; false at the end of the text.
+bool Commented(Step& s) {
+  char c = *s.in;
+  if (!c) return false;
+  if (c == '*' && s.in[1] == '/') {
+    s.Put(' ');
+    if (comnxtlin > 0)
+      --comnxtlin;
+    else
+      --comlin;
+    s.in += 2;
+  } else if (c == '/' && s.in[1] == '*') {
+    ++comnxtlin;
+    s.in += 2;
+  } else if (c == '"' || c == '\'') {
+    Quotation(s, false);
+  } else {
+    ++s.in;
+  }
+  return true;
+}
+
+// Runs one step from text into out; returns whether it replaced something.
+bool RunStep(char* text, char* out, bool odd) {
+  if (++replacedefineteller > MAX_STEPS) Error("Over 20 defines nested", nullptr, EStatus::Fatal, 2);
+  if (text >= out && text < out + SUBST_BUFLEN) {
+    size_t n = strnlen(text, (size_t)(out + SUBST_BUFLEN - text));
+    if (n >= sizeof overlapCopy) n = sizeof overlapCopy - 1;
+    memcpy(overlapCopy, text, n);
+    overlapCopy[n] = 0;
+    text = overlapCopy;
+  }
+  Step s{text, text, out, out, odd};
+  while (!s.stopped && (InComment() ? Commented(s) : Plain(s))) {
+  }
+  *s.out = 0;
+  return s.replaced;
+}
+
+char* RunSteps(char* text, bool odd) {
+  for (;;) {
+    char* out = odd ? sline : sline2;
+    if (!RunStep(text, out, odd)) return out;
+    text = out;
+    odd = !odd;
+  }
+}
+
+}  // namespace
+
+char* ReplaceDefine(char* text) {
+  if (insideKelvoStyleMacroDefinition) {
+    ConvertKelvoStyleLocalLabels(text);
+    ReplaceAtToUnderscore(text);
+  }
+  return RunSteps(text, true);
+}
+
+char* ReplaceDefineNext(char* text) { return RunSteps(text, false); }

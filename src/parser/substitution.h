@@ -9,5 +9,9 @@ extern int replacedefineteller;
 extern int comlin;
 extern int comnxtlin;
 
+// The text with defines (and, during a macro expansion, parameters)
+// replaced and comments dropped, in sline or sline2. Runs the odd-numbered
+// steps; a step that replaced something is followed by another one.
 char* ReplaceDefine(char* text);
+// The same, starting with an even-numbered step.
 char* ReplaceDefineNext(char* text);

@@ -1,42 +1,434 @@
-// Label table. PROVISIONAL stubs until the label work lands.
+// Label table, the composition of stored label names, reference resolution
+// and the numbered temporary labels.
 #include "tables/labels.h"
 
+#include <cctype>
 #include <cstring>
+#include <new>
+#include <string>
 
-CLabelTable LabelTable;            // every label of the run
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "io/reader.h"
+#include "parser/lexer.h"
+#include "tables/defines.h"
+#include "tables/macros.h"
+#include "tables/modules.h"
+#include "tables/structures.h"
+
+namespace {
+char parentName[LABEL_NAME_MAX + 1] = "_";  // storage behind vorlabp
+}  // namespace
+
+CLabelTable LabelTable;            // every label of the run, never cleared between passes
 CLocalLabelTable LocalLabelTable;  // numbered temporary labels, recorded in pass 1
-char* vorlabp = nullptr;           // parent of local labels, reset each pass
-char* macrolabp = nullptr;         // expansion prefix inside a macro, else null
+char* vorlabp = parentName;        // parent of local labels, reset to "_" each pass
+char* macrolabp = nullptr;         // expansion prefix inside a macro, else null; reset each pass
 int macronummer = 0;               // macro expansions in this pass
 int IsLabelNotFound = 0;           // set by lookups that find no defined label
-char temp[2048];                   // scratch buffer for composed names
+char temp[2048];                   // last composed reference name
 
-CLabelTable::CLabelTable() : nextLocation(1) { memset(hashSlots, 0, sizeof hashSlots); }
-int CLabelTable::Hash(const char*) { return 0; }
-bool CLabelTable::Insert(const char*, aint, bool, bool) { return true; }
-bool CLabelTable::Update(const char*, aint) { return true; }
-bool CLabelTable::GetValue(const char*, aint& value) {
-  value = 0;
-  return false;
+namespace {
+
+constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
+
+bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
+
+// The character rule of label names: a letter or '_' first, then name characters.
+bool IsValidName(const char* s) {
+  if (!IsLabelStart(*s)) return false;
+  while (*++s)
+    if (!islabchar(*s)) return false;
+  return true;
 }
-bool CLabelTable::Find(const char*) { return false; }
-bool CLabelTable::IsUsed(const char*) { return false; }
-bool CLabelTable::Remove(const char*) { return false; }
-void CLabelTable::RemoveAll() {}
-int CLabelTable::Locate(const char*) const { return 0; }
 
-void CLocalLabelTable::Insert(aint, aint) {}
-aint CLocalLabelTable::zoekf(aint) { return -1; }
-aint CLocalLabelTable::zoekb(aint) { return -1; }
-
-char* ValidateLabel(const char*) { return nullptr; }
-int GetLabelValue(char*&, aint& value) {
-  value = 0;
-  return 0;
+void SetParent(const char* name, size_t len) {
+  memcpy(parentName, name, len);
+  parentName[len] = 0;
+  vorlabp = parentName;
 }
-int GetLocalLabelValue(char*&, aint&) { return 0; }
+
+char* CopyName(const char* name, int exitStatus) {
+  size_t len = strlen(name);
+  char* copy = new (std::nothrow) char[len + 1];
+  if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, exitStatus);
+  memcpy(copy, name, len + 1);
+  return copy;
+}
+
+// Composes a referenced name. The whole name is kept, however long the
+// module path in front of it is, so that it matches the stored name of the
+// definition; temp receives a copy, cut to its size, for the messages of
+// other parts. The text keeps its capacity, so composing does not allocate
+// once it has grown.
+std::string composedName;  // the name being composed, reused by every reference
+
+class NameBuilder {
+ public:
+  NameBuilder() { composedName.clear(); }
+  void Add(const char* s, size_t n) { composedName.append(s, n); }
+  void Add(const char* s) { composedName.append(s); }
+  void Add(char c) { composedName.push_back(c); }
+  size_t Length() const { return composedName.size(); }
+  // The composed name, also copied into temp.
+  const char* Text() const {
+    size_t n = composedName.size() < sizeof temp - 1 ? composedName.size() : sizeof temp - 1;
+    memcpy(temp, composedName.data(), n);
+    temp[n] = 0;
+    return composedName.c_str();
+  }
+};
+
+// Reads a referenced name at s into the builder. A bad first character is
+// reported quoting what has been composed so far; names are cut to 64.
+bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
+  if (!IsLabelStart(*s)) {
+    Error(msg::InvalidLabelname, b.Text(), EStatus::FromPass2);
+    return false;
+  }
+  const char* start = s;
+  while (islabchar(*s)) ++s;
+  size_t n = (size_t)(s - start);
+  b.Add(start, n > LABEL_NAME_MAX ? LABEL_NAME_MAX : n);
+  if (n > LABEL_NAME_MAX && reportLong) Error(msg::LabelTooLong, b.Text(), EStatus::FromPass2);
+  return true;
+}
+
+// Inside a macro expansion a reference ".name" tries the expansion-local
+// names from the innermost expansion outwards ("2.0>x", then "0>x").
+// Returns 1 when found, 0 for a malformed name, -1 to go on as an ordinary
+// local reference.
+int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
+  char* s = p + 1;
+  NameBuilder b;
+  b.Add(macrolabp);
+  b.Add('>');
+  if (!ScanReference(s, b, true)) return 0;
+  char name[LABEL_NAME_MAX + 1];
+  size_t nameLen = b.Length() - (strlen(macrolabp) + 1);
+  memcpy(name, composedName.data() + b.Length() - nameLen, nameLen);
+  name[nameLen] = 0;
+  for (const char* chain = macrolabp; chain;) {
+    NameBuilder candidate;
+    const char* dot = strchr(chain, '.');
+    candidate.Add(chain);
+    candidate.Add('>');
+    candidate.Add(name);
+    if (LabelTable.GetValue(candidate.Text(), value)) {
+      p = s;
+      return 1;
+    }
+    IsLabelNotFound = savedNotFound;
+    chain = dot ? dot + 1 : nullptr;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// CLabelTable
+
+CLabelTable::CLabelTable() : nextLocation(1) {
+  memset(hashSlots, 0, sizeof hashSlots);
+  memset(indexSlots, 0, sizeof indexSlots);
+}
+
+// PJW hash over the name's bytes taken as signed values.
+int CLabelTable::Hash(const char* name) {
+  uint32_t h = 0;
+  for (const char* s = name; *s; ++s) {
+    h = (h << 4) + (uint32_t)(int32_t)(signed char)*s;
+    uint32_t g = h & 0xF0000000u;
+    if (g) h = (h ^ (g >> 24)) & ~g;
+  }
+  return (int)(h & SLOT_MASK);
+}
+
+// FNV-1a with a final mix, for the lookup index.
+uint32_t CLabelTable::IndexHash(const char* name) {
+  uint32_t h = 2166136261u;
+  for (const char* s = name; *s; ++s) h = (h ^ (unsigned char)*s) * 16777619u;
+  return h ^ (h >> 16);
+}
+
+// Removed entries have no name and are passed over, so a name defined again
+// after its removal is found in its new entry.
+int CLabelTable::Locate(const char* name) const {
+  uint32_t h = IndexHash(name);
+  for (uint32_t slot = h;; ++slot) {
+    int entry = indexSlots[slot % INDEX_SLOTS];
+    if (!entry) return 0;
+    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name)) return entry;
+  }
+}
+
+// The index has room for three times the entries, so an empty slot is
+// always reached.
+void CLabelTable::AddToIndex(const char* name, int entry) {
+  uint32_t h = IndexHash(name);
+  uint32_t slot = h;
+  while (indexSlots[slot % INDEX_SLOTS]) ++slot;
+  indexSlots[slot % INDEX_SLOTS] = entry;
+  indexHashes[slot % INDEX_SLOTS] = h;
+}
+
+bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
+  // Checked first, so even a call that would only update an entry stops here.
+  if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
+  if (int entry = Locate(name)) {
+    CLabelTableEntry& e = entries[entry];
+    if (!e.isDefl && e.isUndefined != -1) return false;
+    e.isUndefined = 0;
+    e.value = value;
+    e.isDefl = isDefl;
+    return true;
+  }
+  // A new name takes the first empty slot of its probe run; at most
+  // MAX_ENTRIES slots are ever used, so there always is one.
+  int slot = Hash(name);
+  while (hashSlots[slot]) slot = (slot + 1) & SLOT_MASK;
+  CLabelTableEntry& e = entries[nextLocation];
+  e.name = CopyName(name, 1);
+  e.isDefl = isDefl;
+  e.value = value;
+  e.used = undefined ? 1 : -1;
+  e.isUndefined = undefined ? -1 : 0;
+  hashSlots[slot] = nextLocation;
+  AddToIndex(e.name, nextLocation++);
+  return true;
+}
+
+bool CLabelTable::Update(const char* name, aint value) {
+  if (int entry = Locate(name)) entries[entry].value = value;
+  return true;
+}
+
+bool CLabelTable::GetValue(const char* name, aint& value) {
+  value = 0;
+  int entry = Locate(name);
+  if (!entry) {
+    Insert(name, 0, true, false);  // every name ever looked up gets an entry
+    IsLabelNotFound = 1;
+    return false;
+  }
+  CLabelTableEntry& e = entries[entry];
+  if (e.used == -1 && pass != 3) e.used = 1;
+  if (e.isUndefined == -1) {
+    IsLabelNotFound = 2;
+    return false;
+  }
+  value = e.value;
+  return true;
+}
+
+bool CLabelTable::Find(const char* name) {
+  int entry = Locate(name);
+  return entry && entries[entry].isUndefined != -1;
+}
+
+bool CLabelTable::IsUsed(const char* name) {
+  int entry = Locate(name);
+  return entry && entries[entry].used > 0;
+}
+
+bool CLabelTable::Remove(const char* name) {
+  int entry = Locate(name);
+  if (!entry) return false;
+  CLabelTableEntry& e = entries[entry];
+  delete[] e.name;
+  e.name = nullptr;
+  e.value = 0;
+  e.used = 0;
+  e.isUndefined = 0;
+  return true;
+}
+
+void CLabelTable::RemoveAll() {
+  for (int i = 1; i < nextLocation; ++i) {
+    delete[] entries[i].name;
+    entries[i] = CLabelTableEntry();
+  }
+  memset(hashSlots, 0, sizeof hashSlots);
+  memset(indexSlots, 0, sizeof indexSlots);
+  nextLocation = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Temporary labels
+
+void CLocalLabelTable::Insert(aint number, aint value) {
+  CLocalLabelTableEntry* e =
+      new (std::nothrow) CLocalLabelTableEntry{CompiledCurrentLine, number, value, nullptr, last};
+  if (!e) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  if (last)
+    last->next = e;
+  else
+    first = e;
+  last = e;
+}
+
+// The first label with the number recorded after the current line.
+aint CLocalLabelTable::zoekf(aint number) {
+  CLocalLabelTableEntry* e = first;
+  while (e && e->line <= CompiledCurrentLine) e = e->next;
+  for (; e; e = e->next)
+    if (e->number == number) return e->value;
+  return -1;
+}
+
+// The last label with the number recorded on or before the current line.
+aint CLocalLabelTable::zoekb(aint number) {
+  CLocalLabelTableEntry* e = last;
+  while (e && e->line > CompiledCurrentLine) e = e->prev;
+  for (; e; e = e->prev)
+    if (e->number == number) return e->value;
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Names
+
+char* ValidateLabel(const char* text) {
+  bool inMacro = macrolabp != nullptr;
+  if (inMacro && *text == '@') {
+    ++text;
+    inMacro = false;
+  }
+  bool local = *text == '.';
+  bool global = *text == '@';
+  if (local || global) ++text;
+  if (!IsValidName(text)) {
+    Error(msg::InvalidLabelname, text, EStatus::FromPass2);
+    return nullptr;
+  }
+  size_t len = strlen(text);
+  if (len > LABEL_NAME_MAX) {
+    Error(msg::LabelTooLong, text, EStatus::FirstPass);
+    len = LABEL_NAME_MAX;
+  }
+  const std::string& modulePrefix = Modules.GetPrefix();
+  const char* head = "";
+  size_t headLen = 0;
+  if (local && inMacro) {
+    head = macrolabp;
+    headLen = strlen(macrolabp);
+  } else if (!global) {
+    head = modulePrefix.c_str();
+    headLen = modulePrefix.size();
+  }
+  const char* parent = local && !inMacro ? vorlabp : "";
+  size_t parentLen = strlen(parent);
+  size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
+  char* name = new (std::nothrow) char[total + 1];
+  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  char* out = name;
+  memcpy(out, head, headLen);
+  out += headLen;
+  if (local && inMacro) *out++ = '>';
+  if (parentLen) {
+    memcpy(out, parent, parentLen);
+    out += parentLen;
+    *out++ = '.';
+  }
+  memcpy(out, text, len);
+  out[len] = 0;
+  if (!local) SetParent(text, len);
+  return name;
+}
+
+int GetLabelValue(char*& p, aint& value) {
+  int savedNotFound = IsLabelNotFound;
+  value = 0;
+  char* s = p;
+  bool inMacro = macrolabp != nullptr;
+  if (inMacro && *s == '@') {
+    ++s;
+    inMacro = false;
+  }
+  bool reportLong = true;
+  if (inMacro && *s == '.') {
+    int found = FindMacroLocal(s, value, savedNotFound);
+    if (found >= 0) {
+      if (found) p = s;
+      return found;
+    }
+    reportLong = false;  // already reported for the expansion-local try
+  }
+  NameBuilder b;
+  bool plain = false;
+  if (*s == '@') {
+    ++s;
+  } else if (*s == '.') {
+    ++s;
+    b.Add(Modules.GetPrefix().c_str());
+    b.Add(vorlabp);
+    b.Add('.');
+  } else {
+    plain = true;
+    b.Add(Modules.GetPrefix().c_str());
+  }
+  size_t bareStart = b.Length();
+  if (!ScanReference(s, b, reportLong)) return 0;
+  p = s;
+  const char* name = b.Text();
+  if (LabelTable.GetValue(name, value)) return 1;
+  IsLabelNotFound = savedNotFound;
+  // Code inside a module reaches labels defined outside any module.
+  if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
+  if (pass == 3) Error("Label not found", name, EStatus::FromPass2);
+  value = 0;
+  return 1;
+}
+
+int GetLocalLabelValue(char*& p, aint& value) {
+  char* s = p;
+  SkipBlanks(s);
+  if (!isdigit((unsigned char)*s)) return 0;
+  char* digits = s;
+  uint32_t number = 0;
+  for (; isdigit((unsigned char)*s); ++s) number = number * 10 + (uint32_t)(*s - '0');
+  char direction = *s;
+  bool backward = direction == 'b' || direction == 'B';
+  if (!backward && direction != 'f' && direction != 'F') return 0;
+  if (isalnum((unsigned char)s[1])) return 0;  // 1bh is a number, not a reference
+  aint found = backward ? LocalLabelTable.zoekb((aint)number) : LocalLabelTable.zoekf((aint)number);
+  if (found != -1) {
+    value = found;
+    p = s + 1;
+    return 1;
+  }
+  if (pass == 3) {
+    char quoted[32];
+    size_t n = (size_t)(s - digits) < sizeof quoted - 1 ? (size_t)(s - digits) : sizeof quoted - 1;
+    memcpy(quoted, digits, n);
+    quoted[n] = 0;
+    Error("Local label not found", quoted, EStatus::FromPass2SkipLine);
+    p = digits;
+    return 1;
+  }
+  value = 0;
+  p = s + 1;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Per-pass state
 
 namespace Table {
-void Init() {}
-void Deinit() {}
+
+void Init() {
+  SetParent("_", 1);
+  macrolabp = nullptr;
+  macronummer = 0;
+  DefineTable.Init();
+  MacroDefineTable.Init();
+  MacroTable.Init();
+  StructureTable.Init();
+}
+
+// The parent name lives in a fixed buffer; nothing is left to release.
+void Deinit() { SetParent("_", 1); }
+
 }  // namespace Table

@@ -1,23 +1,33 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
 #include <iosfwd>
+
 #include "driver/types.h"
 
 struct CLabelTableEntry {
-  char* name = nullptr;       // full stored name; null after removal
+  char* name = nullptr;         // full stored name; null after removal
   signed char isUndefined = 0;  // -1 while only referenced
-  bool isDefl = false;        // last definition was DEFL / '='
+  bool isDefl = false;          // last definition was DEFL / '='
   aint value = 0;
-  signed char used = 0;       // 1 referenced, -1 defined but unreferenced, 0 removed
+  signed char used = 0;  // 1 referenced, -1 defined but unreferenced, 0 removed
 };
 
+// Open addressing over a fixed slot array with linear probing. Entries are
+// appended in order of first appearance and never move; removed entries keep
+// their slot so that probe chains through them stay intact.
+//
+// Names of similar shape (lbl_001, lbl_002, ...) hash into long runs of
+// used slots, so lookups go through a second, well-spread index over the
+// same entries. It finds exactly the entry the probe run would find; the
+// slot array is still filled in its probing order.
 class CLabelTable {
  public:
   static constexpr int SLOTS = 32768;
-  static constexpr int MAX_ENTRIES = 21844;
+  static constexpr int MAX_ENTRIES = 21844;  // two thirds of SLOTS, index 0 reserved
 
   CLabelTable();
   static int Hash(const char* name);
+  // False when the name is already defined and not redefinable.
   bool Insert(const char* name, aint value, bool undefined = false, bool isDefl = false);
   bool Update(const char* name, aint value);
   bool GetValue(const char* name, aint& value);
@@ -35,7 +45,12 @@ class CLabelTable {
   CLabelTableEntry entries[SLOTS];
 
  private:
+  static constexpr int INDEX_SLOTS = 65536;
+  static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
+  void AddToIndex(const char* name, int entry);
+  int indexSlots[INDEX_SLOTS];        // entry index, 0 = empty; never emptied but by RemoveAll
+  uint32_t indexHashes[INDEX_SLOTS];  // IndexHash of the entry's name, compared before the name
 };
 
 struct CLocalLabelTableEntry {
@@ -49,22 +64,31 @@ struct CLocalLabelTableEntry {
 class CLocalLabelTable {
  public:
   void Insert(aint number, aint value);
-  aint zoekf(aint number);
-  aint zoekb(aint number);
+  aint zoekf(aint number);  // forward from the current line, -1 when none
+  aint zoekb(aint number);  // backward from the current line, -1 when none
   CLocalLabelTableEntry* first = nullptr;
   CLocalLabelTableEntry* last = nullptr;
 };
 
+constexpr int LABEL_NAME_MAX = 64;  // characters of a name that count
+
 extern CLabelTable LabelTable;
 extern CLocalLabelTable LocalLabelTable;
+// Parent of local labels: the bare name of the last non-local label. Points
+// into a buffer owned by the label code; assign it only through ValidateLabel.
 extern char* vorlabp;
 extern char* macrolabp;
 extern int macronummer;
 extern int IsLabelNotFound;
 extern char temp[2048];
 
+// The stored name of a label being defined (new[]-allocated, the caller
+// deletes it), or null after a report when the name is not acceptable.
 char* ValidateLabel(const char* text);
+// Resolves the label reference at p; 0 only for a malformed name.
 int GetLabelValue(char*& p, aint& value);
+// Resolves a temporary label reference such as 1B or 2F; 0 when the text is
+// not one (p untouched).
 int GetLocalLabelValue(char*& p, aint& value);
 
 namespace Table {

@@ -3,6 +3,7 @@
 #include "tables/structures.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,14 +35,16 @@ char* CopyText(const char* text) {
 
 int Bucket(const char* name) { return (unsigned char)name[0] & 127; }
 
-// Reads an optional expression; the cursor stays put when there is none.
+// Reads an optional expression; without one the cursor and value stay put.
 bool OptionalExpression(char*& p, aint& value) {
   char* start = p;
   bool saved = synerr;
   synerr = false;
-  bool ok = Parse::Expression(p, value);
+  aint read = 0;
+  bool ok = Parse::Expression(p, read);
   synerr = saved;
-  if (!ok) p = start;
+  if (ok) value = read;
+  else p = start;
   return ok;
 }
 
@@ -339,6 +342,7 @@ void CStructure::emitmembs(char*& p) {
 CStructureTable::CStructureTable() { memset(buckets, 0, sizeof buckets); }
 
 void CStructureTable::Init() {
+  count = 0;
   for (CStructure*& head : buckets) {
     while (head) {
       CStructure* gone = head;
@@ -353,25 +357,30 @@ CStructure* CStructureTable::Add(const char* name, aint offset, bool global) {
   if (FindDuplicate(full.c_str())) Error("Duplicate structure name", name, EStatus::FirstPass);
   CStructure*& head = buckets[Bucket(full.c_str())];
   head = new CStructure(name, full.c_str(), offset, head);
+  ++count;
   return head;
 }
 
-CStructure* CStructureTable::zoek(const char* name, bool global) {
-  auto find = [this](const std::string& full) -> CStructure* {
-    for (CStructure* s = buckets[Bucket(full.c_str())]; s; s = s->next)
-      if (full == s->fullName) return s;
-    return nullptr;
-  };
-  if (global) return find(name);
-  if (CStructure* s = find(Modules.GetPrefix() + name)) return s;
-  return find(name);
+CStructure* CStructureTable::Lookup(const char* fullName) const {
+  for (CStructure* s = buckets[Bucket(fullName)]; s; s = s->next)
+    if (!strcmp(fullName, s->fullName)) return s;
+  return nullptr;
 }
 
-bool CStructureTable::FindDuplicate(const char* name) {
-  for (CStructure* s = buckets[Bucket(name)]; s; s = s->next)
-    if (!strcmp(s->fullName, name)) return true;
-  return false;
+// Every line's first word is tried as a structure name, so the common case of
+// no structure at all returns at once, and names are composed without the heap.
+CStructure* CStructureTable::zoek(const char* name, bool global) {
+  if (!count) return nullptr;
+  const std::string& prefix = Modules.GetPrefix();
+  if (!global && !prefix.empty()) {
+    char full[4096];
+    if (snprintf(full, sizeof full, "%s%s", prefix.c_str(), name) < (int)sizeof full)
+      if (CStructure* s = Lookup(full)) return s;
+  }
+  return Lookup(name);
 }
+
+bool CStructureTable::FindDuplicate(const char* name) { return Lookup(name) != nullptr; }
 
 int CStructureTable::Emit(const char* name, const char* labelText, char*& p, bool global) {
   CStructure* st = zoek(name, global);

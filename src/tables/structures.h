@@ -67,7 +67,9 @@ class CStructureTable {
   int Emit(const char* name, const char* labelText, char*& p, bool global);
 
  private:
+  CStructure* Lookup(const char* fullName) const;
   CStructure* buckets[128];
+  int count = 0;  // structures defined in this pass
 };
 
 extern CStructureTable StructureTable;
