@@ -1,20 +1,69 @@
-// Code emission. PROVISIONAL: counts addresses only; output and device memory
-// come with the emission work.
+// Code emission: the address counters, the per-line byte record of the
+// listing, the output buffer and the store into device memory.
 #include "codegen/codegen.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "codegen/emit_step.h"
+#include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
+#include "io/output.h"
 #include "io/reader.h"
 
-aint CurAddress = 0;        // value of '$'
-int PseudoORG = 0;          // a displacement block is open
+aint CurAddress = 0;        // value of '$', reset to 0 at every pass start
+int PseudoORG = 0;          // a displacement block is open, cleared at every pass start
 aint adrdisp = 0;           // physical address while PseudoORG is set
-aint PreviousAddress = 0;   // where the latest emission on the line began
-int EB[EB_MAX];             // values emitted on the current line
-int nEB = 0;                // entries used in EB
+aint PreviousAddress = 0;   // where the latest emission on the line began, -1 once listed
+int EB[EB_MAX];             // values emitted on the current line, for the listing
+int nEB = 0;                // entries used in EB, cleared at every line end
 
 namespace CodeGen {
+
+void AdvanceCounters(aint count) {
+  if (PseudoORG) adrdisp = WrapAdd(adrdisp, count);
+  CurAddress = WrapAdd(CurAddress, count);
+}
+
+bool BeyondMemory(aint& address) {
+  // The address test looks at '$'; the physical address is tested as well,
+  // because inside a displacement block it can pass the end of memory first
+  // and there is no byte of any page left to store into.
+  address = CurAddress;
+  if (CurAddress > 0xFFFF) return true;
+  address = adrdisp;
+  return PseudoORG && (uint32_t)adrdisp > 0xFFFF;
+}
+
+void RamLimit(int exitStatus) {
+  aint over;
+  if (!BeyondMemory(over)) return;
+  char text[64];
+  snprintf(text, sizeof text, msg::RamLimitExceeded, (unsigned long)(uint32_t)over);
+  Error(text, nullptr, EStatus::Fatal, exitStatus);
+}
+
+void StepByte(int value, int limitExitStatus, bool store) {
+  if (pass != 3) {
+    if (DeviceID) RamLimit(2);
+    AdvanceCounters(1);
+    return;
+  }
+  WriteBuffer[WBLength++] = (unsigned char)value;
+  if (WBLength >= DESTBUFLEN) WriteDest();
+  if (!DeviceID) {
+    AdvanceCounters(1);
+    return;
+  }
+  RamLimit(limitExitStatus);
+  if (store) *MemoryPointer = (unsigned char)value;
+  ++MemoryPointer;
+  AdvanceCounters(1);
+  if (MemoryPointer - Page->RAM >= Page->Size) CheckPage();
+}
 
 void Init() {
   int width = 1;
@@ -23,9 +72,10 @@ void Init() {
 }
 
 void Emit(int value) {
+  // A line that emits more than the record holds keeps only the first values
+  // in its listing entry; the bytes themselves are all emitted.
   if (nEB < EB_MAX) EB[nEB++] = value;
-  if (PseudoORG) ++adrdisp;
-  ++CurAddress;
+  StepByte(value, PseudoORG ? 1 : 2, true);
 }
 
 void EmitByte(int value) {
@@ -42,6 +92,7 @@ void EmitWord(int value) {
 void EmitBytes(int* list) {
   PreviousAddress = CurAddress;
   if (*list == -1) {
+    // No handler accepted the line: nothing more of it is parsed.
     Error(msg::IllegalInstruction, line, EStatus::FromPass3OncePerLine);
     *lp = 0;
     return;
@@ -57,12 +108,51 @@ void EmitWords(int* list) {
   }
 }
 
-void EmitBlock(aint, unsigned, bool) {}
-void BinIncFile(const char*, unsigned, unsigned) {}
-void CheckPage() {}
-int SaveRAMToFile(FILE*, unsigned, unsigned) { return 0; }
-void* SaveRAMToBuffer(void*, unsigned, unsigned) { return nullptr; }
-int MemGetByte(unsigned) { return 0; }
-int MemGetWord(unsigned) { return 0; }
+namespace {
+
+// A fill without a device: the counters move at once and in pass 3 the
+// output buffer is filled in whole runs.
+void FillPlain(unsigned char byte, unsigned length) {
+  if (pass == 3) {
+    for (unsigned left = length; left;) {
+      unsigned run = (unsigned)(DESTBUFLEN - WBLength);
+      if (run > left) run = left;
+      memset(WriteBuffer + WBLength, byte, run);
+      WBLength += (int)run;
+      left -= run;
+      if (WBLength >= DESTBUFLEN) WriteDest();
+    }
+  }
+  AdvanceCounters((aint)length);
+}
+
+}  // namespace
+
+void EmitBlock(aint value, unsigned length, bool keepMemory) {
+  PreviousAddress = CurAddress;
+  if (!length) return;
+  if (nEB < EB_MAX) EB[nEB++] = value;
+  if (!DeviceID) return FillPlain((unsigned char)value, length);
+  // With a device the limit test ends the loop after at most 64 KB.
+  for (unsigned i = 0; i < length; ++i) StepByte(value, 2, !keepMemory);
+}
+
+void CheckPage() {
+  if (!DeviceID) return;
+  uint32_t address = (uint32_t)(PseudoORG ? adrdisp : CurAddress);
+  for (aint i = 0; i < Device->SlotsCount; ++i) {
+    CDeviceSlot* slot = Device->GetSlot(i);
+    uint32_t start = (uint32_t)slot->Address;
+    uint32_t end = start + (uint32_t)slot->Size;
+    // Just past the last byte of memory still belongs to the last slot, so
+    // that the pointer may rest there until the limit test refuses a store.
+    bool inside = address >= start && (address <= 0xFFFF ? address < end : address <= end);
+    if (!inside || !slot->Page) continue;
+    Page = slot->Page;
+    MemoryPointer = Page->RAM + (address - start);
+    return;
+  }
+  Error("Error in CheckPage(). Please, contact with the author of this program.", nullptr, EStatus::Fatal, 1);
+}
 
 }  // namespace CodeGen

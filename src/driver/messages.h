@@ -39,6 +39,9 @@ inline constexpr char InternalErrorParseLabel[] = "Internal error. ParseLabel()"
 // Emission, output files, devices and the data, layout and conditional directives.
 inline constexpr char IllegalInstruction[] = "Illegal instruction";
 inline constexpr char RamLimitExceeded[] = "RAM limit exceeded %lu";
+inline constexpr char RamLimitExceededBlock[] = "RAM limit exceeded";
+inline constexpr char ReadError[] = "Read error";
+inline constexpr char WriteError[] = "Write error (disk full?)";
 
 // The instruction encoder.
 inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";

@@ -1,0 +1,50 @@
+# OUTPUT's mode letter: append adds at the end of an existing file, rewind
+# overwrites it from the start and keeps its tail, truncate (also the
+# default) empties it; missing files are created in every mode. Another
+# letter is a syntax error and truncates. (Pass 4 does not repeat the error:
+# the same line had the last error of pass 3.)
+exit: 2
+=== file a.bin hex
+11 22 33 44 55
+=== file r.bin hex
+11 22 33 44 55
+=== file t.bin hex
+11 22 33 44 55
+=== file d.bin hex
+11 22 33 44 55
+=== file x.bin hex
+11 22
+=== file main.asm
+ output "a.bin",a
+ db 0xA1,0xA2
+ output "r.bin",r
+ db 0xB1,0xB2
+ output "t.bin",t
+ db 0xC1
+ output "d.bin"
+ db 0xC2
+ output "new_a.bin",A
+ db 0xD1
+ output "new_r.bin",R
+ db 0xE1
+ output "x.bin",x
+ db 0xF1
+=== out a.bin
+11 22 33 44 55 A1 A2
+=== out r.bin
+B1 B2 33 44 55
+=== out t.bin
+C1
+=== out d.bin
+C2
+=== out new_a.bin
+D1
+=== out new_r.bin
+E1
+=== out x.bin
+F1
+=== stdout
+@passes 0 0 1
+Errors: 1, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
+=== stderr
+main.asm(13):: error: Syntax error: output "x.bin",x
