@@ -21,6 +21,8 @@ A case file describes one run of the assembler in a fresh, empty directory:
     === out out.bin              a file expected after the run, as hexadecimal bytes
     00
     === out out.lst text         ... or as exact text lines
+    === out big.sna at 0x1B      ... or only the bytes at an offset of a larger file
+    === size big.sna 49179       the length of a file expected after the run
     === nofile out.bin           a file that must not exist after the run
 
 '@passes A B C' in stdout stands for the four pass lines with the running error
@@ -89,7 +91,8 @@ def parse_case(path):
             if not sep or key.strip() not in settings:
                 raise CaseError('%s:%d: unknown setting %r' % (path, number, raw))
             settings[key.strip()] = value.strip()
-    case = {'settings': settings, 'files': [], 'outs': [], 'nofiles': [], 'stdout': [], 'stderr': []}
+    case = {'settings': settings, 'files': [], 'outs': [], 'sizes': [], 'nofiles': [], 'stdout': [],
+            'stderr': []}
     for s in sections:
         where = '%s:%d' % (path, s['line'])
         kind, words, lines = s['kind'], s['words'], s['lines']
@@ -111,6 +114,9 @@ def parse_case(path):
             if not words:
                 raise CaseError(where + ': out needs a name')
             form = words[1] if len(words) > 1 else 'hex'
+            offset = None
+            if form == 'at' and len(words) == 3:
+                form, offset = 'hex', int(words[2], 0)
             if form == 'hex':
                 data = parse_hex(lines, where)
             elif form == 'text':
@@ -118,7 +124,11 @@ def parse_case(path):
                 data = ('\n'.join(body) + ('\n' if body else '')).encode('latin-1')
             else:
                 raise CaseError(where + ': unknown out form ' + form)
-            case['outs'].append((words[0], form, data))
+            case['outs'].append((words[0], form, data, offset))
+        elif kind == 'size':
+            if len(words) != 2:
+                raise CaseError(where + ': size needs a name and a length')
+            case['sizes'].append((words[0], int(words[1], 0)))
         elif kind == 'nofile':
             case['nofiles'].extend(words)
         elif kind in ('stdout', 'stderr'):
@@ -177,13 +187,21 @@ def run(program, case, bin_dir):
                 diff = '\n'.join(difflib.unified_diff(case[stream], got, 'expected ' + stream,
                                                       'actual ' + stream, lineterm=''))
                 failures.append('%s: %s differs:\n%s' % (program, stream, diff))
-        for name, form, want in case['outs']:
+        for name, size in case['sizes']:
+            path = os.path.join(work, name)
+            got = os.path.getsize(path) if os.path.isfile(path) else None
+            if got != size:
+                failures.append('%s: %s is %s bytes long, expected %d' % (program, name, got, size))
+        for name, form, want, offset in case['outs']:
             path = os.path.join(work, name)
             if not os.path.isfile(path):
                 failures.append('%s: output file %s missing' % (program, name))
                 continue
             with open(path, 'rb') as f:
                 got = f.read()
+            if offset is not None:
+                got = got[offset:offset + len(want)]
+                name = '%s at 0x%X' % (name, offset)
             if got != want:
                 if form == 'text':
                     diff = '\n'.join(difflib.unified_diff(
@@ -204,6 +222,7 @@ def main():
     ap.add_argument('--bin-dir', required=True)
     ap.add_argument('case')
     args = ap.parse_args()
+    args.bin_dir = os.path.abspath(args.bin_dir)
     try:
         case = parse_case(args.case)
     except CaseError as e:

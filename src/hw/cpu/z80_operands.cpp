@@ -1,0 +1,196 @@
+// Operand readers of the Z80 encoder: register and condition names, byte,
+// word, displacement and jump-target values, bracketed memory operands.
+#include <cstdint>
+
+#include "codegen/codegen.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "hw/cpu/z80_build.h"
+#include "io/reader.h"
+#include "parser/expression.h"
+#include "parser/lexer.h"
+#include "tables/labels.h"
+
+namespace hw::cpu::Z80 {
+
+namespace {
+
+// A name of up to three letters packed into an integer, lower case.
+constexpr uint32_t Key(const char* s) {
+  uint32_t key = 0;
+  for (; *s; ++s) key = key << 8 | (uint32_t)(unsigned char)*s;
+  return key;
+}
+
+struct NameRow {
+  const char* name;  // lower case
+  int code;          // register or condition code
+};
+
+constexpr NameRow RegisterNames[] = {
+    {"a", Z80_A},     {"b", Z80_B},     {"c", Z80_C},     {"d", Z80_D},    {"e", Z80_E},    {"h", Z80_H},
+    {"l", Z80_L},     {"i", Z80_I},     {"r", Z80_R},     {"f", Z80_F},    {"hl", Z80_HL},  {"bc", Z80_BC},
+    {"de", Z80_DE},   {"sp", Z80_SP},   {"af", Z80_AF},   {"ix", Z80_IX},  {"iy", Z80_IY},  {"ixh", Z80_IXH},
+    {"ixl", Z80_IXL}, {"iyh", Z80_IYH}, {"iyl", Z80_IYL}, {"hx", Z80_IXH}, {"lx", Z80_IXL}, {"hy", Z80_IYH},
+    {"ly", Z80_IYL},  {"xh", Z80_IXH},  {"xl", Z80_IXL},  {"yh", Z80_IYH}, {"yl", Z80_IYL},
+};
+
+constexpr NameRow ConditionNames[] = {
+    {"nz", Z80C_NZ}, {"z", Z80C_Z}, {"nc", Z80C_NC}, {"c", Z80C_C}, {"po", Z80C_PO},
+    {"pe", Z80C_PE}, {"p", Z80C_P}, {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
+};
+
+// The names above in a small open-addressed hash table built at compile time,
+// so that reading an operand costs one or two probes instead of a scan.
+struct NameIndex {
+  static constexpr int kSlots = 64;
+  uint32_t keys[kSlots] = {};  // 0 marks an empty slot
+  int codes[kSlots] = {};
+
+  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 26); }
+
+  template <size_t N>
+  constexpr explicit NameIndex(const NameRow (&rows)[N]) {
+    for (const NameRow& row : rows) {
+      int slot = Slot(Key(row.name));
+      while (keys[slot]) slot = (slot + 1) % kSlots;
+      keys[slot] = Key(row.name);
+      codes[slot] = row.code;
+    }
+  }
+
+  int Find(uint32_t key, int none) const {
+    for (int slot = Slot(key); keys[slot]; slot = (slot + 1) % kSlots)
+      if (keys[slot] == key) return codes[slot];
+    return none;
+  }
+};
+
+constexpr NameIndex RegisterIndex(RegisterNames);
+constexpr NameIndex ConditionIndex(ConditionNames);
+
+// The characters that may continue a label name (the same class as islabchar).
+struct LabelChars {
+  bool is[256] = {};
+  constexpr LabelChars() {
+    for (int c = '0'; c <= '9'; ++c) is[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) is[c] = is[c - 32] = true;
+    for (char c : {'_', '.', '?', '!', '@', '#'}) is[(unsigned char)c] = true;
+  }
+};
+constexpr LabelChars kLabelChars;
+
+// Reads a word of one to three letters, all lower case or all upper case, that
+// no label character follows. Returns its packed lower-case key and its length
+// in len, or 0 when the text is no such word. The cursor is not moved.
+inline uint32_t ShortWord(const char* p, int& len) {
+  char first = *p;
+  char base = first >= 'a' && first <= 'z' ? 'a' : first >= 'A' && first <= 'Z' ? 'A' : 0;
+  if (!base) return 0;
+  uint32_t key = 0;
+  int n = 0;
+  for (; n < 3 && p[n] >= base && p[n] <= base + 25; ++n) key = key << 8 | (uint32_t)(p[n] - base + 'a');
+  if (kLabelChars.is[(unsigned char)p[n]]) return 0;
+  len = n;
+  return key;
+}
+
+// Looks a name up; skips blanks first and puts the cursor back before them
+// when nothing matches.
+inline int ReadName(char*& p, const NameIndex& index, int none) {
+  char* q = p;
+  while (IsBlank(*q)) ++q;
+  int len = 0;
+  uint32_t key = ShortWord(q, len);
+  if (!key) return none;
+  int code = index.Find(key, none);
+  if (code != none) p = q + len;
+  return code;
+}
+
+// Reads an expression or reports "Operand expected" and gives 0.
+aint ValueOrZero(char*& p) {
+  aint value;
+  if (Parse::Expression(p, value)) return value;
+  Error(msg::OperandExpected, nullptr, EStatus::FromPass3);
+  return 0;
+}
+
+}  // namespace
+
+int GetRegister(char*& p) { return ReadName(p, RegisterIndex, Z80_UNK); }
+
+int getz80cond(char*& p) { return ReadName(p, ConditionIndex, Z80C_UNK); }
+
+int GetByte(char*& p) {
+  aint value = ValueOrZero(p);
+  check8(value);
+  return value & 0xFF;
+}
+
+int GetWord(char*& p) {
+  aint value = ValueOrZero(p);
+  check16(value);
+  return value & 0xFFFF;
+}
+
+// The displacement straight after IX/IY: its sign belongs to the expression,
+// so (IX+5), (IX-5) and (IX 5) all work; an empty one is 0.
+int z80GetIDxoffset(char*& p) {
+  char* q = p;
+  SkipBlanks(q);
+  if (*q == ')' || *q == ']') return 0;
+  aint value = ValueOrZero(p);
+  check8o(value);
+  return value & 0xFF;
+}
+
+// A jump or call target: a temporary label reference such as 1b or 2f first,
+// then an ordinary expression.
+bool GetAddress(char*& p, aint& value) {
+  value = 0;
+  if (GetLocalLabelValue(p, value)) return true;
+  if (Parse::Expression(p, value)) return true;
+  Error(msg::OperandExpected, nullptr, EStatus::FromPass3OncePerLine);
+  value = 0;
+  return false;
+}
+
+void Bytes::Emit() { CodeGen::EmitBytes(list_); }
+
+bool MoreOperands() { return comma(lp); }
+
+bool OpenBracket(char*& p, Indirect& m) {
+  char* q = p;
+  if (!oparen(q, '(') && !oparen(q, '[')) return false;
+  m.open = q - 1;
+  m.close = cpc;
+  m.reg = GetRegister(q);
+  if (IsIndex(m.reg)) m.prefix = m.reg;
+  p = q;
+  return true;
+}
+
+bool OpenIndirect(char*& p, Indirect& m) {
+  if (!OpenBracket(p, m)) return false;
+  if (IsIndex(m.reg)) m.d = z80GetIDxoffset(p);
+  return true;
+}
+
+bool CloseIndirect(char*& p, const Indirect& m) { return need(p, m.close); }
+
+Mem ReadMem(char*& p, Indirect& m) {
+  if (!OpenIndirect(p, m)) return Mem::None;
+  if (m.reg != Z80_HL && !IsIndex(m.reg)) return Mem::Other;
+  if (!CloseIndirect(p, m)) return Mem::Unclosed;
+  return m.reg == Z80_HL ? Mem::HL : Mem::Index;
+}
+
+Operand8 ReadOperand8(char*& p) {
+  Operand8 op;
+  op.reg = GetRegister(p);
+  if (op.reg == Z80_UNK) op.mem = ReadMem(p, op.m);
+  return op;
+}
+
+}  // namespace hw::cpu::Z80

@@ -1,0 +1,23 @@
+# A Hobeta file holds a 17-byte header (name, type, start, length, 0, sector
+# count, checksum = 257 * the sum of the first 15 bytes + 105) and exactly
+# the data; a start below 4000h is refused, and the rest of its line is left
+# to the line parser.
+exit: 2
+args: --nologo --tarvex-mode main.asm
+=== file main.asm
+ device zxspectrum48
+ org 8000h
+ db 1,2,3,4,5
+ savehob "f.hob","f.C",8000h,5
+ savehob "low.hob","f.C",3FFFh,5
+=== stdout
+@passes 0 0 2
+Errors: 4, warnings: 0, compiled: 6 lines, work time: <TIME> seconds.
+=== stderr
+main.asm(5):: error: [SAVEHOB] Values less than 4000h are not allowed: savehob "low.hob","f.C",3FFFh,5
+main.asm(5):: error: Unexpected: ,5
+error: [SAVEHOB] Values less than 4000h are not allowed: savehob "low.hob","f.C",3FFFh,5
+error: Unexpected: ,5
+=== out f.hob
+66 20 20 20 20 20 20 20 43 00 80 05 00 00 01 78 11 01 02 03 04 05
+=== nofile low.hob
