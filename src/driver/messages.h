@@ -49,5 +49,12 @@ inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
 inline constexpr char OperandExpected[] = "Operand expected";
 
 // Defines, macros, repetition and the remaining directives.
+inline constexpr char NotEnoughArgumentsForMacro[] = "Not enough arguments for macro";
+inline constexpr char TooManyArgumentsForMacro[] = "Too many arguments for macro";
+inline constexpr char DupSyntaxError[] = "[DUP/REPT] Syntax error";
+inline constexpr char EndRepeatWithoutRepeat[] = "[EDUP/ENDR] End repeat without repeat";
+inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
+inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
+inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
 
 }  // namespace msg

@@ -157,16 +157,16 @@ const char* SelectCell(Step& s, CStringsList* cells) {
   return cells->string;
 }
 
-bool MayBeReplaced(char first) {
-  if (DefineTable.IsFirstCharUsed(first)) return true;
-  return macrolabp && (first == '_' || MacroDefineTable.IsFirstCharUsed(first));
+bool MayBeReplaced(const char* name) {
+  if (DefineTable.IsFirstCharUsed(*name)) return true;
+  return macrolabp && MacroDefineTable.MayReplace(name);
 }
 
 // A name at the cursor: copied unchanged unless it is a define (or a macro
 // parameter during an expansion) outside a protected position.
 void Name(Step& s) {
   char* nameStart = s.in;
-  if (!MayBeReplaced(*s.in)) return s.CopyWhile(IsNameChar);
+  if (!MayBeReplaced(s.in)) return s.CopyWhile(IsNameChar);
   char* id = GetID(s.in);
   const char* value = DefineTable.Get(id);
   CStringsList* cells = value ? DefineTable.lastArray : nullptr;

@@ -1,43 +1,52 @@
-// Defines, define arrays and macro arguments. PROVISIONAL: the macro-argument
-// table is a stub until the macro work lands.
+// Defines, define arrays and macro arguments.
 #include "tables/defines.h"
 
 #include <cstring>
+#include <new>
 
 #include "driver/errors.h"
+#include "driver/messages.h"
+#include "parser/lexer.h"
 
 CDefineTable DefineTable;            // defines of the current pass
 CMacroDefineTable MacroDefineTable;  // arguments of the macro expansions in progress
 
 namespace {
-char* CopyText(const char* text) {
-  char* s = new char[strlen(text) + 1];
-  strcpy(s, text);
-  return s;
-}
-}  // namespace
 
-CStringsList::CStringsList(const char* text, CStringsList* nnext) : string(CopyText(text)), next(nnext) {}
-CStringsList::~CStringsList() {
-  delete[] string;
-  delete next;
-}
-
-namespace {
-
-// A define's value: leading blanks dropped, cut at the first line end.
-char* CopyValue(const char* text) {
-  while (*text > 0 && *text <= ' ') ++text;
-  size_t n = strcspn(text, "\r\n");
-  char* s = new char[n + 1];
+char* CopyText(const char* text, size_t n) {
+  char* s = new (std::nothrow) char[n + 1];
+  if (!s) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   memcpy(s, text, n);
   s[n] = 0;
   return s;
 }
 
+char* CopyText(const char* text) { return CopyText(text, strlen(text)); }
+
+// A define's value: leading blanks dropped, cut at the first line end.
+char* CopyValue(const char* text) {
+  while (*text > 0 && *text <= ' ') ++text;
+  return CopyText(text, strcspn(text, "\r\n"));
+}
+
 int Bucket(const char* name) { return (unsigned char)name[0] & 127; }
 
 }  // namespace
+
+CStringsList::CStringsList(const char* text, CStringsList* nnext) : string(CopyText(text)), next(nnext) {}
+
+// The chain is released in a loop: bodies of many thousand lines must not
+// recurse once per node.
+CStringsList::~CStringsList() {
+  delete[] string;
+  CStringsList* rest = next;
+  while (rest) {
+    CStringsList* after = rest->next;
+    rest->next = nullptr;
+    delete rest;
+    rest = after;
+  }
+}
 
 CDefineTableEntry::CDefineTableEntry(const char* nname, const char* vvalue, CStringsList* items,
                                      CDefineTableEntry* nnext)
@@ -81,8 +90,9 @@ bool CDefineTable::FindDuplicate(const char* name) const {
 void CDefineTable::Replace(const char* name, const char* value) {
   for (CDefineTableEntry* e = buckets[Bucket(name)]; e; e = e->next) {
     if (strcmp(e->name, name)) continue;
+    char* copy = CopyValue(value);
     delete[] e->value;
-    e->value = CopyValue(value);
+    e->value = copy;
     return;
   }
   CDefineTableEntry*& head = buckets[Bucket(name)];
@@ -94,7 +104,7 @@ bool CDefineTable::Remove(const char* name) {
     if (strcmp((*link)->name, name)) continue;
     CDefineTableEntry* gone = *link;
     *link = gone->next;
-    gone->next = nullptr;
+    if (lastArray == gone->arrayItems) lastArray = nullptr;
     delete gone;
     return true;
   }
@@ -112,11 +122,97 @@ void CDefineTable::RemoveAll() {
   lastArray = nullptr;
 }
 
-CMacroDefineTable::CMacroDefineTable() : args(nullptr) {
-  memset(joinBuffer, 0, sizeof joinBuffer);
+CMacroDefineTable::CMacroDefineTable() : args(nullptr) { memset(firstCharUsed, 0, sizeof firstCharUsed); }
+
+CMacroDefineTable::~CMacroDefineTable() { Init(); }
+
+// Only an outermost expansion and the pass start empty the table, so no
+// enclosing expansion can still refer to the entries released here.
+void CMacroDefineTable::Init() {
   memset(firstCharUsed, 0, sizeof firstCharUsed);
+  args = nullptr;
+  for (CDefineTableEntry* e : owned) delete e;
+  owned.clear();
 }
-void CMacroDefineTable::Init() {}
-void CMacroDefineTable::AddMacro(const char*, const char*) {}
-bool CMacroDefineTable::FindDuplicate(const char*) const { return false; }
-char* CMacroDefineTable::getverv(const char*) { return nullptr; }
+
+void CMacroDefineTable::AddMacro(const char* name, const char* value) {
+  args = new CDefineTableEntry(name, value, nullptr, args);
+  owned.push_back(args);
+  firstCharUsed[Bucket(name)] = true;
+}
+
+CDefineTableEntry* CMacroDefineTable::FindArg(const char* name, size_t length) const {
+  for (CDefineTableEntry* e = args; e; e = e->next)
+    if (!strncmp(e->name, name, length) && !e->name[length]) return e;
+  return nullptr;
+}
+
+// The chain given was the head at some earlier point, so every entry added
+// since then is unreachable once it is restored and is released.
+void CMacroDefineTable::setdefs(CDefineTableEntry* chain) {
+  while (!owned.empty() && owned.back() != chain) {
+    delete owned.back();
+    owned.pop_back();
+  }
+  args = chain;
+}
+
+bool CMacroDefineTable::MayReplace(const char* text) const {
+  if (firstCharUsed[Bucket(text)]) return true;
+  for (const char* p = text; islabchar(*p); ++p)
+    if (*p == '_') return true;
+  return false;
+}
+
+bool CMacroDefineTable::FindDuplicate(const char* name) const {
+  if (!firstCharUsed[Bucket(name)]) return false;
+  return FindArg(name, strlen(name)) != nullptr;
+}
+
+int CMacroDefineTable::SplitToArray(const char* name, Part (&parts)[MAX_JOINED_PARTS]) {
+  int count = 0;
+  for (const char* p = name; *p;) {
+    if (count == MAX_JOINED_PARTS) Error("Too much joined params!", nullptr, EStatus::Fatal, 2);
+    const char* start = p;
+    if (*p == '_') {
+      ++p;
+    } else {
+      while (*p && *p != '_') ++p;
+    }
+    parts[count++] = Part{start, (size_t)(p - start)};
+  }
+  return count;
+}
+
+// A name is replaced whole when it is a parameter; otherwise, when it holds
+// '_', each run between underscores that names a parameter is replaced
+// (lbl_n gives lbl_3 with n bound to 3).
+char* CMacroDefineTable::getverv(const char* name) {
+  if (!MayReplace(name)) return nullptr;
+  if (CDefineTableEntry* whole = FindArg(name, strlen(name))) return whole->value;
+  Part parts[MAX_JOINED_PARTS];
+  int count = SplitToArray(name, parts);
+  joinBuffer.clear();
+  bool substituted = false;
+  for (int i = 0; i < count; ++i) {
+    const Part& part = parts[i];
+    CDefineTableEntry* arg = *part.start == '_' ? nullptr : FindArg(part.start, part.length);
+    if (arg) {
+      joinBuffer += arg->value;
+      substituted = true;
+    } else {
+      joinBuffer.append(part.start, part.length);
+    }
+  }
+  return substituted ? &joinBuffer[0] : nullptr;
+}
+
+bool GetBracketedText(char*& p, std::string& text) {
+  for (++p; *p && *p != '>'; ++p) {
+    if (*p == '!' && p[1]) ++p;
+    text += *p;
+  }
+  if (!*p) return false;
+  ++p;
+  return true;
+}

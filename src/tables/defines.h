@@ -1,5 +1,8 @@
 // Text defines, define arrays, macro arguments and the owned string list.
 #pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
 
 // A singly linked list node owning one text; destroying a node destroys the
 // rest of the chain.
@@ -16,6 +19,8 @@ class CStringsList {
 struct CDefineTableEntry {
   CDefineTableEntry(const char* nname, const char* vvalue, CStringsList* items, CDefineTableEntry* nnext);
   ~CDefineTableEntry();
+  CDefineTableEntry(const CDefineTableEntry&) = delete;
+  CDefineTableEntry& operator=(const CDefineTableEntry&) = delete;
   char* name;
   char* value;
   CStringsList* arrayItems;
@@ -44,20 +49,41 @@ class CDefineTable {
 class CMacroDefineTable {
  public:
   CMacroDefineTable();
+  ~CMacroDefineTable();
   void Init();
   void AddMacro(const char* name, const char* value);
   CDefineTableEntry* getdefs() const { return args; }
-  void setdefs(CDefineTableEntry* chain) { args = chain; }
+  void setdefs(CDefineTableEntry* chain);
   bool FindDuplicate(const char* name) const;
   char* getverv(const char* name);
   // Quick test before a lookup: a parameter starts with this character.
   bool IsFirstCharUsed(char c) const { return firstCharUsed[(unsigned char)c & 127]; }
+  // Quick test for the name at the start of text: getverv can replace it
+  // only when a parameter starts with its first character or the name holds
+  // '_' (a joined name such as lbl_n).
+  bool MayReplace(const char* text) const;
+
+  static constexpr int MAX_JOINED_PARTS = 64;  // parts of a joined name
 
  private:
-  char joinBuffer[64];
+  struct Part {
+    const char* start;
+    size_t length;
+  };
+  // Cuts a name into '_' parts and runs of other characters; returns the count.
+  static int SplitToArray(const char* name, Part (&parts)[MAX_JOINED_PARTS]);
+  CDefineTableEntry* FindArg(const char* name, size_t length) const;
+
+  std::string joinBuffer;  // result of the latest joined-name substitution
   bool firstCharUsed[128];
   CDefineTableEntry* args;
+  std::vector<CDefineTableEntry*> owned;  // entries in the order added; the last one heads args
 };
+
+// Reads a <text> argument at p (p on '<'), '!' taking the next character
+// literally: <a,!>b> gives a,>b. Appends to text; false when the line ends
+// before the closing '>'. Used by macro arguments and DEFARRAY cells.
+bool GetBracketedText(char*& p, std::string& text);
 
 extern CDefineTable DefineTable;
 extern CMacroDefineTable MacroDefineTable;

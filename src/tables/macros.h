@@ -4,6 +4,10 @@
 class CStringsList;
 
 struct CMacroTableEntry {
+  CMacroTableEntry(const char* nname, CMacroTableEntry* nnext);
+  ~CMacroTableEntry();
+  CMacroTableEntry(const CMacroTableEntry&) = delete;
+  CMacroTableEntry& operator=(const CMacroTableEntry&) = delete;
   char* name;
   CStringsList* params;
   CStringsList* body;
@@ -13,15 +17,23 @@ struct CMacroTableEntry {
 class CMacroTable {
  public:
   CMacroTable();
+  ~CMacroTable();
   void Init();
   bool FindDuplicate(const char* name) const;
   void Add(const char* name, char*& p);
-  // 0 not a macro, 1 the call failed, 2 expanded; p is left after the arguments.
+  // 0 not a macro, 1 the call failed, 2 expanded; p (and lp) is left after
+  // the arguments.
   int Emit(const char* name, char*& p);
 
  private:
+  CMacroTableEntry* Find(const char* name) const;
   bool firstCharUsed[128];
   CMacroTableEntry* macros;
 };
+
+// Macro expansions and repeat replays in progress, one inside the other.
+// Each replay nests the line parser once more, so the depth is bounded.
+extern int ReplayDepth;
+constexpr int MAX_REPLAY_DEPTH = 128;  // the number in msg::ReplaysNestedTooDeep
 
 extern CMacroTable MacroTable;

@@ -1,10 +1,207 @@
-// Repetition blocks. PROVISIONAL stubs.
+// Repetition blocks: DUP opens a block, the line parser records the lines
+// that follow into it, and the matching EDUP replays them.
 #include "modes/tarvex/repeat.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "driver/driver.h"
+#include "driver/errors.h"
+#include "driver/messages.h"
+#include "io/listing.h"
+#include "io/reader.h"
 #include "modes/directives.h"
+#include "modes/kelvo/rewrite.h"
+#include "parser/expression.h"
+#include "parser/lexer.h"
+#include "parser/parser.h"
+#include "tables/defines.h"
+#include "tables/labels.h"
+#include "tables/macros.h"
 
 std::deque<SRepeatStack> RepeatStack;  // open repetition blocks, survives passes
 
-void dirDUP() {}
-void dirEDUP() {}
-void ParseDirective_REPT() {}
+namespace {
+
+size_t closingWordOffset = 0;  // where the block word starts in the line being recorded
+bool blockReplayed = false;    // the recorded line closed a block and replayed it
+
+bool TopIsRecording() { return !RepeatStack.empty() && !RepeatStack.back().replaying; }
+
+// Reports a block that was never closed at its DUP line.
+void ReportNotClosed(const SRepeatStack& block, EStatus status) {
+  char savedName[LINEMAX];
+  snprintf(savedName, sizeof savedName, "%s", filename);
+  int savedLine = CurrentLocalLine;
+  snprintf(filename, sizeof filename, "%s", block.fileName.c_str());
+  CurrentLocalLine = block.localLine;
+  Error(msg::RepeatNotClosed, nullptr, status, 2);
+  snprintf(filename, sizeof filename, "%s", savedName);
+  CurrentLocalLine = savedLine;
+}
+
+// A block that records across a pass start was never closed: the rest of
+// the sources went into it, so nothing could be assembled.
+void CheckBlockOpenedThisPass(const SRepeatStack& block) {
+  if (block.openPass != pass) ReportNotClosed(block, EStatus::Fatal);
+}
+
+// "##n" rounds the MAP counter up to a multiple of n (4 when n is missing);
+// applied while recording too, as the parser would.
+void AlignMap(char* p) {
+  synerr = false;
+  aint n;
+  aint mask = Parse::Expression(p, n) ? WrapSub(n, 1) : 3;
+  synerr = true;
+  AddressOfMAP = WrapAdd(AddressOfMAP, WrapNeg(AddressOfMAP) & mask);
+}
+
+// Nodes from `from` up to, not including, `to` (the list end when absent).
+int Distance(const CStringsList* from, const CStringsList* to) {
+  int n = 0;
+  for (; from && from != to; from = from->next) ++n;
+  return n;
+}
+
+// Blocks opened by the body of a replay and not closed in it have recorded
+// the rest of that body; they are dropped with the replay.
+void DiscardBlocksAbove(size_t index) {
+  if (RepeatStack.size() <= index + 1) return;
+  ReportNotClosed(RepeatStack[index + 1], EStatus::FromPass2);
+  while (RepeatStack.size() > index + 1) {
+    delete RepeatStack.back().first;
+    RepeatStack.pop_back();
+  }
+}
+
+// One run over the body. The reader takes its lines from the body while it
+// runs, so that conditionals inside it read the body, not the source file;
+// lines they consume advance the line numbers as if they had been replayed.
+// An END in the body ends the replay.
+void ReplayOnce(const SRepeatStack& block) {
+  CurrentGlobalLine = block.globalLine;
+  CurrentLocalLine = block.localLine;
+  lijstp = block.first;
+  while (lijstp && IsRunning) {
+    CStringsList* node = lijstp;
+    snprintf(line, LINEMAX, "%s", node->string);
+    lijstp = node->next;
+    Parse::LineSafe(true);
+    int advance = 1 + Distance(node->next, lijstp);
+    CurrentLocalLine += advance;
+    CurrentGlobalLine += advance;
+    CompiledCurrentLine += advance;
+  }
+}
+
+// Replays the top block `count` times and removes it from the stack.
+void ReplayTopBlock() {
+  size_t index = RepeatStack.size() - 1;
+  SRepeatStack& block = RepeatStack[index];
+  block.replaying = true;
+  // The closing word is never replayed: its line keeps what precedes it.
+  size_t kept = strlen(block.last->string);
+  block.last->string[closingWordOffset < kept ? closingWordOffset : kept] = 0;
+  if (ReplayDepth >= MAX_REPLAY_DEPTH) Error(msg::ReplaysNestedTooDeep, nullptr, EStatus::Fatal, 2);
+
+  char savedLine[LINEMAX];
+  snprintf(savedLine, sizeof savedLine, "%s", line);
+  int savedLocalLine = CurrentLocalLine, savedGlobalLine = CurrentGlobalLine;
+  bool savedListmacro = listmacro, savedLijst = lijst;
+  CStringsList* savedLijstp = lijstp;
+  listmacro = lijst = true;
+  ++ReplayDepth;
+  // Elements of a deque keep their address while blocks above are pushed
+  // and popped, so `block` stays valid through nested replays.
+  while (block.count > 0 && IsRunning) {
+    --block.count;
+    ReplayOnce(block);
+  }
+  --ReplayDepth;
+  CurrentLocalLine = savedLocalLine;
+  CurrentGlobalLine = savedGlobalLine;
+  DiscardBlocksAbove(index);
+  delete block.first;
+  RepeatStack.pop_back();
+  lijst = savedLijst;
+  lijstp = savedLijstp;
+  listmacro = savedListmacro;
+  snprintf(line, LINEMAX, "%s", savedLine);
+  CodeGen::ListFile();
+  blockReplayed = true;
+}
+
+}  // namespace
+
+bool RecordRepeatLine() {
+  if (!TopIsRecording()) return false;
+  SRepeatStack& top = RepeatStack.back();
+  lp = line;
+  top.last->next = new CStringsList(line);
+  top.last = top.last->next;
+  top.lineStart = line;
+  ParseDirective_REPT();
+  return true;
+}
+
+// A line recorded into the top block: only DUP, REPT, EDUP, ENDR and ENDM
+// as its first word act (a word after a label is not seen).
+void ParseDirective_REPT() {
+  if (RepeatStack.empty()) return;
+  CheckBlockOpenedThisPass(RepeatStack.back());
+  char* start = lp;
+  SkipBlanks(lp);
+  blockReplayed = false;
+  if (lp[0] == '#' && lp[1] == '#') {
+    AlignMap(lp + 2);
+  } else {
+    char* wordStart = lp;
+    char* word = getinstr(lp);
+    closingWordOffset = (size_t)(wordStart - start);
+    if (word) DirectivesTable_dup.zoek(word);
+  }
+  if (!blockReplayed) CodeGen::ListFileSkip(line);
+}
+
+// DUP count
+void dirDUP() {
+  IsLabelNotFound = 0;
+  aint count;
+  if (TopIsRecording()) {
+    // A DUP inside the body being recorded: only its EDUP must be matched.
+    if (Parse::Expression(lp, count))
+      ++RepeatStack.back().nestLevel;
+    else
+      Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
+    return;
+  }
+  if (!Parse::Expression(lp, count)) {
+    Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
+    return;
+  }
+  if (IsLabelNotFound) Error("[DUP/REPT] Forward reference", nullptr, EStatus::EveryPass);
+  if (count <= 0) {
+    Error("[DUP/REPT] Illegal repeat value", nullptr, EStatus::FromPass3OncePerLine);
+    return;
+  }
+  insideKelvoStyleMacroDefinition = false;
+  CStringsList* first = new CStringsList(lp);
+  RepeatStack.push_back(
+      SRepeatStack{count, CurrentGlobalLine, CurrentLocalLine, first, first, false, 0, lp, pass, filename});
+}
+
+// EDUP (also ENDR, and ENDM while a block is open)
+void dirEDUP() {
+  // A block that is replaying has no EDUP left to meet: such a word comes
+  // from a body line whose own DUP opened nothing.
+  if (!TopIsRecording()) {
+    Error(msg::EndRepeatWithoutRepeat, nullptr, EStatus::FromPass2);
+    return;
+  }
+  SRepeatStack& top = RepeatStack.back();
+  if (top.nestLevel > 0) {
+    --top.nestLevel;
+    return;
+  }
+  ReplayTopBlock();
+}

@@ -1,0 +1,265 @@
+# 129 nested blocks: the innermost replay would pass the nesting limit, which
+# stops the program at its EDUP instead of exhausting the stack.
+args: --nologo --tarvex-mode --raw=out.bin main.asm
+exit: 2
+=== file main.asm
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ DUP 1
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+ EDUP
+=== stderr
+main.asm(130):: error: Over 128 macro expansions or repeat blocks nested
