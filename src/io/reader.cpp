@@ -124,6 +124,66 @@ void CopyByte(char c) {
   PutChar(c);
 }
 
+// What the line cutter has to look at in each byte. A run of bytes that need
+// no decision is copied in one tight loop; the byte that stops the run goes
+// through the byte-by-byte rules above.
+enum CutFlags : unsigned char {
+  CUT_LINE_END = 1,  // '\n' and '\r': end the physical line everywhere
+  CUT_SQUOTE = 2,    // ends a quotation opened by a single quote, or opens one
+  CUT_DQUOTE = 4,    // ends a quotation opened by a double quote, or opens one
+  CUT_OTHER = 8,     // ':', ';' and '/': statement ends and comment starts
+  CUT_BLANK = 16,    // a blank for the colon rules (copied in the run)
+};
+
+struct CutTable {
+  unsigned char of[256];
+};
+
+constexpr CutTable MakeCutTable() {
+  CutTable t{};
+  for (int c = 1; c <= 32; ++c) t.of[c] = CUT_BLANK;
+  for (int c = 128; c < 256; ++c) t.of[c] = CUT_BLANK;
+  t.of[(unsigned char)'\n'] = t.of[(unsigned char)'\r'] = CUT_LINE_END;
+  t.of[(unsigned char)'\''] = CUT_SQUOTE;
+  t.of[(unsigned char)'"'] = CUT_DQUOTE;
+  for (char c : {':', ';', '/'}) t.of[(unsigned char)c] = CUT_OTHER;
+  return t;
+}
+
+constexpr CutTable CutClasses = MakeCutTable();
+
+// The bytes that stop a run in the current state: inside a comment only the
+// line end matters, inside a quotation also its closing quote.
+unsigned char RunStoppers() {
+  if (rlcomment) return CUT_LINE_END;
+  if (rlsquotes) return CUT_LINE_END | CUT_SQUOTE;
+  if (rldquotes) return CUT_LINE_END | CUT_DQUOTE;
+  return CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
+}
+
+// Copies the bytes of the chunk up to the next one that needs a decision;
+// for all of them CopyByte would only copy and note a blank outside
+// quotations and comments. Stops short of the line's size limit, so that
+// PutChar reports it.
+void CopyRun() {
+  const unsigned char stop = RunStoppers();
+  char* from = rlpbuf;
+  char* to = rlppos;
+  const int room = (int)(line + LINEMAX - 2 - to);
+  const char* const end = from + (RL_Readed < room ? RL_Readed : room);
+  unsigned char seen = 0;
+  while (from < end) {
+    const unsigned char flags = CutClasses.of[(unsigned char)*from];
+    if (flags & stop) break;
+    seen |= flags;
+    *to++ = *from++;
+  }
+  if ((seen & CUT_BLANK) && !InQuoteOrComment()) rlspace = true;
+  RL_Readed -= (int)(from - rlpbuf);
+  rlpbuf = from;
+  rlppos = to;
+}
+
 // Runs the line parser on the finished statement; false when END stopped reading.
 bool ParseStatement() {
   Parse::Line(true);
@@ -322,6 +382,8 @@ void ReadBufLine(bool parse, bool splitByColon) {
   BeginLine(rlcolon ? '\t' : 0);
   if (!IsRunning) return;
   while (HaveByte()) {
+    CopyRun();
+    if (!RL_Readed) continue;
     char c = TakeByte();
     bool goOn = true;
     if (c == '\n' || c == '\r') {

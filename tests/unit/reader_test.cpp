@@ -116,6 +116,10 @@ TEST_F(Reader, ColonsQuotationsAndComments) {
       {" db \"x\n a : b\n", {{" db \"x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},  // quotes end with the line
       {"; x\n a : b\n", {{"; x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},          // comments too
       {"\xA0:x\n", {{"\xA0", 1}, {"\tx", 1}, {"", 2}}},  // a code of 128 or more is a blank here
+      {"x\"a b\":y\n", {{"x\"a b\": y", 1}, {"", 2}}},     // blanks inside quotations do not count
+      {"x'a\tb':y\n", {{"x'a\tb': y", 1}, {"", 2}}},
+      {"x\"';\":y\n", {{"x\"';\": y", 1}, {"", 2}}},       // nor quotes and comment starts
+      {"x'\";//':y\n", {{"x'\";//': y", 1}, {"", 2}}},
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source), c.cuts) << c.source;
 }
@@ -203,6 +207,8 @@ TEST_F(Reader, LineTooLongIsFatal) {
       {"a\n" + std::string(3000, 'x'), "^r.asm\\(2\\):: error: Line too long\n$"},
       {std::string(2044, 'l') + ":x\n", "^r.asm\\(1\\):: error: Line too long\n$"},   // "lll: x" has 2047
       {" a : " + std::string(2045, 'x'), "^r.asm\\(1\\):: error: Line too long\n$"},  // tab + blank + 2045
+      {"a\n db \"" + std::string(2100, 'x') + "\"\n", "^r.asm\\(2\\):: error: Line too long\n$"},
+      {"a\n; " + std::string(2100, ' ') + "\n", "^r.asm\\(2\\):: error: Line too long\n$"},
   };
   for (const auto& c : cases) EXPECT_EXIT(CutText(c.source), testing::ExitedWithCode(2), c.message);
 }
