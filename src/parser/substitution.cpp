@@ -180,8 +180,38 @@ void Name(Step& s) {
   s.replaced = true;
 }
 
-// One character position outside a comment; false at the end of the text.
+// Copies ordinary characters and the names that no define can replace, up
+// to the first character that needs a decision of its own: a special one, a
+// name that may be replaced, or the next token that would pass the result's
+// size limit (Put then reports it).
+void CopyUnreplaceable(Step& s) {
+  char* in = s.in;
+  char* out = s.out;
+  char* const limit = s.outStart + MAX_RESULT;
+  while (out < limit) {
+    const unsigned char cls = ClassOf(*in);
+    if (!(cls & (NAME_START | SPECIAL))) {
+      *out++ = *in++;
+      continue;
+    }
+    if ((cls & SPECIAL) || MayBeReplaced(in)) break;
+    char* const nameIn = in;
+    char* const nameOut = out;
+    do *out++ = *in++;
+    while (out < limit && IsNameChar(*in));
+    if (IsNameChar(*in)) {  // the name does not fit: left whole to Name
+      in = nameIn;
+      out = nameOut;
+      break;
+    }
+  }
+  s.in = in;
+  s.out = out;
+}
+
+// One token outside a comment; false at the end of the text.
 bool Plain(Step& s) {
+  CopyUnreplaceable(s);
   char c = *s.in;
   if (IsOrdinary(c)) {
     s.CopyWhile(IsOrdinary);
