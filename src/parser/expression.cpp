@@ -25,12 +25,96 @@ constexpr int kShiftRightLogical = 3 * '>';  // >>>
 
 aint Truth(bool b) { return b ? -1 : 0; }
 
+// The operators of each level as their readers below match them: symbol
+// tables for need (pairs of characters) and keywords for needa.
+constexpr const char kLogOrSymbols[] = "||";
+constexpr const char kLogAndSymbols[] = "&&";
+constexpr const char kBitOrSymbols[] = "|_";
+constexpr const char kBitXorSymbols[] = "^ ";
+constexpr const char kBitAndSymbols[] = "&_";
+constexpr const char kEquSymbols[] = "=_==!=";
+constexpr const char kCmpSymbols[] = "<=>=< > ";
+constexpr const char kMinMaxSymbols[] = "<?>?";
+constexpr const char kShiftSymbols[] = "<<>>";
+constexpr const char kAddSymbols[] = "+ - ";
+constexpr const char kMulSymbols[] = "* / % ";
+constexpr const char kPrefixSymbols[] = "! ~ + - ";
+
+// One bit per level in the table of operator starts.
+enum LevelBit : uint16_t {
+  LOG_OR = 1 << 0,
+  LOG_AND = 1 << 1,
+  BIT_OR = 1 << 2,
+  BIT_XOR = 1 << 3,
+  BIT_AND = 1 << 4,
+  EQU = 1 << 5,
+  CMP = 1 << 6,
+  MIN_MAX = 1 << 7,
+  SHIFT = 1 << 8,
+  ADD = 1 << 9,
+  MUL = 1 << 10,
+  PREFIX = 1 << 11,
+};
+
+// For every character, the levels that have an operator starting with it.
+// A level asks its operator reader only when the character after the
+// operand (and its blanks) has its bit, as every reader fails on the others.
+struct OperatorStarts {
+  uint16_t of[256];
+};
+
+constexpr void AddSymbols(OperatorStarts& t, uint16_t level, const char* table) {
+  for (; table[0] && table[1]; table += 2) t.of[(unsigned char)table[0]] |= level;
+}
+
+// A keyword matches written all in lower case or all in upper case.
+constexpr void AddKeyword(OperatorStarts& t, uint16_t level, char first) {
+  t.of[(unsigned char)first] |= level;
+  t.of[(unsigned char)(first - 'a' + 'A')] |= level;
+}
+
+constexpr OperatorStarts MakeOperatorStarts() {
+  OperatorStarts t{};
+  AddSymbols(t, LOG_OR, kLogOrSymbols);
+  AddSymbols(t, LOG_AND, kLogAndSymbols);
+  AddSymbols(t, BIT_OR, kBitOrSymbols);
+  AddKeyword(t, BIT_OR, 'o');  // or
+  AddSymbols(t, BIT_XOR, kBitXorSymbols);
+  AddKeyword(t, BIT_XOR, 'x');  // xor
+  AddSymbols(t, BIT_AND, kBitAndSymbols);
+  AddKeyword(t, BIT_AND, 'a');  // and
+  AddSymbols(t, EQU, kEquSymbols);
+  AddSymbols(t, CMP, kCmpSymbols);
+  AddSymbols(t, MIN_MAX, kMinMaxSymbols);
+  AddSymbols(t, SHIFT, kShiftSymbols);
+  AddKeyword(t, SHIFT, 's');  // shl, shr
+  AddSymbols(t, ADD, kAddSymbols);
+  AddSymbols(t, MUL, kMulSymbols);
+  AddKeyword(t, MUL, 'm');  // mod
+  AddSymbols(t, PREFIX, kPrefixSymbols);
+  AddKeyword(t, PREFIX, 'n');  // not
+  AddKeyword(t, PREFIX, 'l');  // low
+  AddKeyword(t, PREFIX, 'h');  // high
+  return t;
+}
+
+constexpr OperatorStarts kOperatorStarts = MakeOperatorStarts();
+
+// Skips the blanks at the cursor, as the operator readers do, and tells
+// whether an operator of the level may follow.
+bool MayStartOperator(char*& p, uint16_t level) {
+  SkipBlanks(p);
+  return kOperatorStarts.of[(unsigned char)*p] & level;
+}
+
 // operand { operator operand }, combined from left to right. readOp returns
 // the code of the operator at the cursor (moving past it) or 0.
 template <typename ReadOp, typename Combine>
-bool ParseLeftToRight(char*& p, aint& value, Level operand, ReadOp readOp, Combine combine) {
+bool ParseLeftToRight(char*& p, aint& value, Level operand, uint16_t level, ReadOp readOp, Combine combine) {
   if (!operand(p, value)) return false;
-  while (const int op = readOp(p)) {
+  while (MayStartOperator(p, level)) {
+    const int op = readOp(p);
+    if (!op) break;
     aint right;
     if (!operand(p, right)) {
       value = 0;
@@ -60,7 +144,7 @@ aint ShiftRightArithmetic(aint a, aint n) {
 aint ShiftRightLogical(aint a, aint n) { return (aint)((uint32_t)a >> (n & 31)); }
 
 int ReadShiftOp(char*& p) {
-  const int op = need(p, "<<>>");
+  const int op = need(p, kShiftSymbols);
   if (op == Op('>', '>') && *p == '>') {
     ++p;
     return kShiftRightLogical;
@@ -169,43 +253,43 @@ bool Expression(char*& p, aint& value) {
 
 bool ParseExpLogOr(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpLogAnd, [](char*& q) { return need(q, "||"); },
+      p, value, ParseExpLogAnd, LOG_OR, [](char*& q) { return need(q, kLogOrSymbols); },
       [](int, aint a, aint b) { return Truth(a || b); });
 }
 
 bool ParseExpLogAnd(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpBitOr, [](char*& q) { return need(q, "&&"); },
+      p, value, ParseExpBitOr, LOG_AND, [](char*& q) { return need(q, kLogAndSymbols); },
       [](int, aint a, aint b) { return Truth(a && b); });
 }
 
 bool ParseExpBitOr(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpBitXor, [](char*& q) { return need(q, "|_") || needa(q, "or", Op('|')); },
+      p, value, ParseExpBitXor, BIT_OR, [](char*& q) { return need(q, kBitOrSymbols) || needa(q, "or", Op('|')); },
       [](int, aint a, aint b) { return a | b; });
 }
 
 bool ParseExpBitXor(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpBitAnd, [](char*& q) { return need(q, "^ ") || needa(q, "xor", Op('^')); },
+      p, value, ParseExpBitAnd, BIT_XOR, [](char*& q) { return need(q, kBitXorSymbols) || needa(q, "xor", Op('^')); },
       [](int, aint a, aint b) { return a ^ b; });
 }
 
 bool ParseExpBitAnd(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpEqu, [](char*& q) { return need(q, "&_") || needa(q, "and", Op('&')); },
+      p, value, ParseExpEqu, BIT_AND, [](char*& q) { return need(q, kBitAndSymbols) || needa(q, "and", Op('&')); },
       [](int, aint a, aint b) { return a & b; });
 }
 
 bool ParseExpEqu(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpCmp, [](char*& q) { return need(q, "=_==!="); },
+      p, value, ParseExpCmp, EQU, [](char*& q) { return need(q, kEquSymbols); },
       [](int op, aint a, aint b) { return Truth(op == Op('!', '=') ? a != b : a == b); });
 }
 
 bool ParseExpCmp(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpMinMax, [](char*& q) { return need(q, "<=>=< > "); },
+      p, value, ParseExpMinMax, CMP, [](char*& q) { return need(q, kCmpSymbols); },
       [](int op, aint a, aint b) {
         switch (op) {
           case Op('<', '='):
@@ -222,23 +306,23 @@ bool ParseExpCmp(char*& p, aint& value) {
 
 bool ParseExpMinMax(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpShift, [](char*& q) { return need(q, "<?>?"); },
+      p, value, ParseExpShift, MIN_MAX, [](char*& q) { return need(q, kMinMaxSymbols); },
       [](int op, aint a, aint b) { return op == Op('<', '?') ? (a < b ? a : b) : (a > b ? a : b); });
 }
 
-bool ParseExpShift(char*& p, aint& value) { return ParseLeftToRight(p, value, ParseExpAdd, ReadShiftOp, Shift); }
+bool ParseExpShift(char*& p, aint& value) { return ParseLeftToRight(p, value, ParseExpAdd, SHIFT, ReadShiftOp, Shift); }
 
 bool ParseExpAdd(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpMul, [](char*& q) { return need(q, "+ - "); },
+      p, value, ParseExpMul, ADD, [](char*& q) { return need(q, kAddSymbols); },
       [](int op, aint a, aint b) { return op == Op('+') ? WrapAdd(a, b) : WrapSub(a, b); });
 }
 
 bool ParseExpMul(char*& p, aint& value) {
   return ParseLeftToRight(
-      p, value, ParseExpUnair,
+      p, value, ParseExpUnair, MUL,
       [](char*& q) {
-        const int op = need(q, "* / % ");
+        const int op = need(q, kMulSymbols);
         return op ? op : needa(q, "mod", Op('%'));
       },
       [](int op, aint a, aint b) { return op == Op('*') ? WrapMul(a, b) : Divide(op, a, b); });
@@ -247,7 +331,8 @@ bool ParseExpMul(char*& p, aint& value) {
 // Prefix operators bind tighter than every two-operand operator: their operand
 // is again a level-12 term, so -a*b is (-a)*b and high a+1 is (high a)+1.
 bool ParseExpUnair(char*& p, aint& value) {
-  int op = need(p, "! ~ + - ");
+  if (!MayStartOperator(p, PREFIX)) return ParsePrimary(p, value);
+  int op = need(p, kPrefixSymbols);
   if (!op) op = needa(p, "not", Op('!'), "low", Op('l'), "high", Op('h'));
   if (!op) return ParsePrimary(p, value);
   if (!ParseExpUnair(p, value)) return false;
