@@ -92,6 +92,13 @@ TEST_F(ExpressionTest, PrecedenceFromLoosestToTightest) {
       {"2 - 3 + 4", 3, true, "", ""},
       {"1 << 2 << 3", 32, true, "", ""},
       {"1 = 1 = -1", -1, true, "", ""},
+      // a looser operator after a run of tighter ones, and tighter ones again
+      {"1 + 2 * 3 - 4 << 1 | 8 && 1 || 0", -1, true, "", ""},
+      {"1 << 1 + 1 < 5 = 0", 0, true, "", ""},
+      {"2 * 3 + 1 * 2 & 7 ^ 1", 1, true, "", ""},
+      {"8 >? 3 * 4 <? 10", 10, true, "", ""},
+      {"1 | 2 * 3 , 4", 7, true, ", 4", ""},
+      {"1 + 2 * (3", 0, false, nullptr, "error: ')' expected"},
   });
 }
 
