@@ -45,13 +45,13 @@ char idBuffer[2048];     // result of GetID, overwritten by the next call
 char instrBuffer[2048];  // result of getinstr, overwritten by the next call
 
 bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-bool IsInstrChar(char c) { return IsAlnumChar(c) || c == '_'; }
+bool IsInstrChar(char c) { return HasClass(c, CC_DIGIT | CC_LETTER | CC_UNDERSCORE); }
 char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
 
 // Copies the run of characters accepted by isWordChar into buffer (cut to its
 // size) and moves p past the whole run.
-template <size_t N>
-char* CopyWord(char*& p, char (&buffer)[N], bool (*isWordChar)(char), size_t n = 0) {
+template <size_t N, typename IsWordChar>
+char* CopyWord(char*& p, char (&buffer)[N], IsWordChar isWordChar, size_t n = 0) {
   for (; isWordChar(*p); ++p)
     if (n < N - 1) buffer[n++] = *p;
   buffer[n] = 0;
@@ -322,30 +322,18 @@ bool ReadListItem(char*& p, ByteList& list, int dc) {
 
 // ---- blanks and words ----
 
-void SkipBlanks(char*& p) {
-  while (IsBlank(*p)) ++p;
-}
-
-bool SkipBlanks() {
-  SkipBlanks(lp);
-  return !*lp;
-}
-
-bool islabchar(char c) {
-  return IsAlnumChar(c) || c == '_' || c == '.' || c == '?' || c == '!' || c == '@' || c == '#';
-}
-
 char* GetID(char*& p) {
   SkipBlanks(p);
   if (*p && !IsLetterChar(*p) && *p != '_') return nullptr;
-  return CopyWord(p, idBuffer, islabchar);
+  return CopyWord(p, idBuffer, [](char c) { return islabchar(c); });
 }
 
 char* getinstr(char*& p) {
   SkipBlanks(p);
   if (!IsLetterChar(*p) && *p != '.') return nullptr;
   instrBuffer[0] = *p++;
-  return CopyWord(p, instrBuffer, IsInstrChar, 1);
+  return CopyWord(
+      p, instrBuffer, [](char c) { return IsInstrChar(c); }, 1);
 }
 
 bool cmphstr(char*& p, const char* keyword) {
