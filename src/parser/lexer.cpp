@@ -75,13 +75,23 @@ bool NeedKeyword(const char* keyword, char shortcut) {
 
 // ---- numbers ----
 
-// The value of a digit in any base up to 36; 200 for a character that is no digit.
-int getval(char c) {
-  if (IsDigitChar(c)) return c - '0';
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  return 200;
+// The value of every character as a digit in any base up to 36; 200 for a
+// character that is no digit.
+struct DigitValues {
+  unsigned char of[256];
+};
+
+constexpr DigitValues MakeDigitValues() {
+  DigitValues t{};
+  for (int c = 0; c < 256; ++c) t.of[c] = 200;
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = (unsigned char)(c - '0');
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = (unsigned char)(c - 'a' + 10);
+  return t;
 }
+
+constexpr DigitValues kDigitValues = MakeDigitValues();
+
+int getval(char c) { return kDigitValues.of[(unsigned char)c]; }
 
 // Evaluates the digits from..to in base, skipping the spaces and tabs that only
 // the alternative dialect lets into a number. The value wraps at 32 bits; a
@@ -125,7 +135,22 @@ constexpr PrefixNotation kPrefixNotations[] = {
     {"%", 2, false, true},    // %101
 };
 
+// The characters that start a prefix, so that most numbers and every other
+// token are told from a prefixed number by one look-up.
+struct PrefixStarts {
+  bool of[256];
+};
+
+constexpr PrefixStarts MakePrefixStarts() {
+  PrefixStarts t{};
+  for (const PrefixNotation& n : kPrefixNotations) t.of[(unsigned char)n.prefix[0]] = true;
+  return t;
+}
+
+constexpr PrefixStarts kPrefixStarts = MakePrefixStarts();
+
 const PrefixNotation* FindPrefixNotation(const char* p) {
+  if (!kPrefixStarts.of[(unsigned char)*p]) return nullptr;
   for (const PrefixNotation& n : kPrefixNotations)
     if (!strncmp(p, n.prefix, strlen(n.prefix))) return &n;
   return nullptr;
