@@ -93,6 +93,9 @@ void ExpandMacroOrStructure() {
   SkipBlanks(p);
   bool global = *p == '@';
   if (global) ++p;
+  char* first = p;
+  SkipBlanks(first);
+  if (!MacroTable.MayStartWith(*first) && StructureTable.IsEmpty()) return;  // nothing could match
   char* name = GetID(p);
   if (!name || !*name) return;
   if (MacroTable.Emit(name, p)) {
@@ -136,6 +139,7 @@ aint FieldValue() {
 
 // "label struct-name operands" defines the label through the instance.
 bool EmitLabelledStructure(const char* label) {
+  if (StructureTable.IsEmpty()) return false;
   char* p = lp;
   SkipBlanks(p);
   bool global = *p == '@';
