@@ -161,27 +161,41 @@ unsigned char RunStoppers() {
   return CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
 }
 
+// The first line end in [from, end), or end. Inside a comment nothing else
+// stops a run, so the library's byte search does the scanning.
+char* FindLineEnd(char* from, const char* end) {
+  const size_t n = (size_t)(end - from);
+  char* lf = (char*)memchr(from, '\n', n);
+  char* cr = (char*)memchr(from, '\r', lf ? (size_t)(lf - from) : n);
+  return cr ? cr : lf ? lf : from + n;
+}
+
+// The first byte in [from, end) that stops a run in the current state, or end.
+char* FindRunEnd(char* from, const char* end) {
+  if (rlcomment) return FindLineEnd(from, end);
+  const unsigned char stop = RunStoppers();
+  while (from < end && !(CutClasses.of[(unsigned char)*from] & stop)) ++from;
+  return from;
+}
+
+bool HasBlank(const char* from, const char* end) {
+  while (from < end && !(CutClasses.of[(unsigned char)*from] & CUT_BLANK)) ++from;
+  return from < end;
+}
+
 // Copies the bytes of the chunk up to the next one that needs a decision;
 // for all of them CopyByte would only copy and note a blank outside
 // quotations and comments. Stops short of the line's size limit, so that
 // PutChar reports it.
 void CopyRun() {
-  const unsigned char stop = RunStoppers();
-  char* from = rlpbuf;
-  char* to = rlppos;
-  const int room = (int)(line + LINEMAX - 2 - to);
-  const char* const end = from + (RL_Readed < room ? RL_Readed : room);
-  unsigned char seen = 0;
-  while (from < end) {
-    const unsigned char flags = CutClasses.of[(unsigned char)*from];
-    if (flags & stop) break;
-    seen |= flags;
-    *to++ = *from++;
-  }
-  if ((seen & CUT_BLANK) && !InQuoteOrComment()) rlspace = true;
-  RL_Readed -= (int)(from - rlpbuf);
-  rlpbuf = from;
-  rlppos = to;
+  const int room = (int)(line + LINEMAX - 2 - rlppos);
+  char* const stop = FindRunEnd(rlpbuf, rlpbuf + (RL_Readed < room ? RL_Readed : room));
+  const size_t n = (size_t)(stop - rlpbuf);
+  memcpy(rlppos, rlpbuf, n);
+  if (!rlspace && !InQuoteOrComment() && HasBlank(rlppos, rlppos + n)) rlspace = true;
+  rlppos += n;
+  rlpbuf = stop;
+  RL_Readed -= (int)n;
 }
 
 // Runs the line parser on the finished statement; false when END stopped reading.

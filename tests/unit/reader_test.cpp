@@ -163,6 +163,8 @@ TEST_F(Reader, LineEnds) {
       {"a\n\nb\r\rc\n\r\n\rd", {{"a", 1}, {"", 2}, {"b", 3}, {"", 4}, {"c", 5}, {"", 6}, {"d", 7}, {"", 8}}},
       {"a\n", {{"a", 1}, {"", 2}}},
       {"", {{"", 1}, {"", 2}}},
+      {"a;x\rb;y\r\nc;z\n\rd;\"\n", {{"a;x", 1}, {"b;y", 2}, {"c;z", 3}, {"d;\"", 4}, {"", 5}}},  // in comments
+      {"a \"x\rb 'y\n", {{"a \"x", 1}, {"b 'y", 2}, {"", 3}}},  // and quotations
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source), c.cuts) << c.source;
 }
@@ -186,6 +188,11 @@ TEST_F(Reader, PairsAndColonRunsAcrossChunks) {
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[2], (Cut{" " + std::string(90, 'a'), 3}));
   EXPECT_EQ(got[3], (Cut{"\tb", 3}));
+  std::string comment = prefix + "; " + std::string(200, 'c') + "\r\nx\n";  // a comment across the chunk end
+  got = CutText(comment);
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[2], (Cut{"; " + std::string(200, 'c'), 3}));
+  EXPECT_EQ(got[3], (Cut{"x", 4}));
 }
 
 TEST_F(Reader, LongestLogicalLines) {
