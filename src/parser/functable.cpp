@@ -65,13 +65,24 @@ void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDup
   Error(message, nullptr, EStatus::Fatal, 1);
 }
 
+namespace {
+
+// Equal texts. The words are a few characters long, so comparing them here
+// costs less than a library call.
+bool SameWord(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+}  // namespace
+
 int CFunctionTable::Lookup(const char* word) const {
   int start = Slot(word);
   int slot = start;
   do {
     int entry = hashSlots[slot];
     if (!entry) return 0;
-    if (!strcmp(entries[entry].name, word)) return entry;
+    if (SameWord(entries[entry].name, word)) return entry;
     slot = (slot + 1) % SLOTS;
   } while (slot != start);
   return 0;

@@ -52,8 +52,8 @@ char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') 
 // size) and moves p past the whole run.
 template <size_t N, typename IsWordChar>
 char* CopyWord(char*& p, char (&buffer)[N], IsWordChar isWordChar, size_t n = 0) {
-  for (; isWordChar(*p); ++p)
-    if (n < N - 1) buffer[n++] = *p;
+  while (n < N - 1 && isWordChar(*p)) buffer[n++] = *p++;
+  while (isWordChar(*p)) ++p;  // the part that does not fit
   buffer[n] = 0;
   return buffer;
 }
