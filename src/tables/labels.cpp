@@ -95,6 +95,21 @@ bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
   return true;
 }
 
+// A plain name of at most LABEL_NAME_MAX characters at s, outside any
+// module: the reference is the name itself, copied straight into temp where
+// the builder would leave it. False, with s unchanged, for anything else.
+bool ScanPlainReference(char*& s) {
+  if (!IsLabelStart(*s) || !Modules.GetPrefix().empty()) return false;
+  char* end = s + 1;
+  while (islabchar(*end)) ++end;
+  const size_t n = (size_t)(end - s);
+  if (n > LABEL_NAME_MAX) return false;
+  memcpy(temp, s, n);
+  temp[n] = 0;
+  s = end;
+  return true;
+}
+
 // Inside a macro expansion a reference ".name" tries the expansion-local
 // names from the innermost expansion outwards ("2.0>x", then "0>x").
 // Returns 1 when found, 0 for a malformed name, -1 to go on as an ordinary
@@ -356,23 +371,26 @@ int GetLabelValue(char*& p, aint& value) {
     }
     reportLong = false;  // already reported for the expansion-local try
   }
-  NameBuilder b;
-  bool plain = false;
-  if (*s == '@') {
-    ++s;
-  } else if (*s == '.') {
-    ++s;
-    b.Add(Modules.GetPrefix().c_str());
-    b.Add(vorlabp);
-    b.Add('.');
-  } else {
-    plain = true;
-    b.Add(Modules.GetPrefix().c_str());
+  const bool plain = *s != '@' && *s != '.';
+  const char* name = temp;
+  size_t bareStart = 0;
+  if (!plain || !ScanPlainReference(s)) {
+    NameBuilder b;
+    if (*s == '@') {
+      ++s;
+    } else if (*s == '.') {
+      ++s;
+      b.Add(Modules.GetPrefix().c_str());
+      b.Add(vorlabp);
+      b.Add('.');
+    } else {
+      b.Add(Modules.GetPrefix().c_str());
+    }
+    bareStart = b.Length();
+    if (!ScanReference(s, b, reportLong)) return 0;
+    name = b.Text();
   }
-  size_t bareStart = b.Length();
-  if (!ScanReference(s, b, reportLong)) return 0;
   p = s;
-  const char* name = b.Text();
   if (LabelTable.GetValue(name, value)) return 1;
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.

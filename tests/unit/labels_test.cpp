@@ -326,6 +326,39 @@ TEST_F(LabelsTest, ReferencesInsideModulesFallBackToTheTopLevel) {
   EXPECT_EQ(Resolve("y").value, 5);
 }
 
+TEST_F(LabelsTest, TopLevelReferencesAreTheNameItself) {
+  std::string longest(64, 'w');
+  LabelTable.Insert("y", 1);
+  LabelTable.Insert("a_b.c?d!e@f#g", 2);
+  LabelTable.Insert(longest.c_str(), 3);
+  struct Case {
+    std::string text;
+    aint value;
+    size_t consumed;
+    bool notFound;
+    std::string composed;  // the name left in temp
+  } cases[] = {
+      {"y+1", 1, 1, false, "y"},
+      {"a_b.c?d!e@f#g,", 2, 13, false, "a_b.c?d!e@f#g"},
+      {longest + ")", 3, 64, false, longest},
+      {"nowhere", 0, 7, true, "nowhere"},
+  };
+  for (const Case& c : cases) {
+    IsLabelNotFound = 0;
+    Ref r = Resolve(c.text.c_str());
+    EXPECT_EQ(r.result, 1) << c.text;
+    EXPECT_EQ(r.value, c.value) << c.text;
+    EXPECT_EQ(r.consumed, c.consumed) << c.text;
+    EXPECT_EQ(IsLabelNotFound != 0, c.notFound) << c.text;
+    EXPECT_STREQ(temp, c.composed.c_str()) << c.text;
+  }
+  pass = 3;
+  int before = ErrorCount;
+  EXPECT_EQ(Resolve("ghost").value, 0);
+  EXPECT_EQ(ErrorCount, before + 1);
+  EXPECT_NE(LastReport().find("error: Label not found: ghost\n"), std::string::npos) << LastReport();
+}
+
 TEST_F(LabelsTest, ReferencesMarkTheEntryThatResolved) {
   LabelTable.Insert("y", 1);
   Modules.Begin("m");
