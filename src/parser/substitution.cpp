@@ -180,33 +180,31 @@ void Name(Step& s) {
   s.replaced = true;
 }
 
-// Copies ordinary characters and the names that no define can replace, up
-// to the first character that needs a decision of its own: a special one, a
-// name that may be replaced, or the next token that would pass the result's
-// size limit (Put then reports it).
-void CopyUnreplaceable(Step& s) {
-  char* in = s.in;
-  char* out = s.out;
-  char* const limit = s.outStart + MAX_RESULT;
-  while (out < limit) {
+// The end of the run at in of ordinary characters and names that no define
+// can replace: the first special character or name that may be replaced.
+char* UnreplaceableEnd(char* in) {
+  for (;;) {
     const unsigned char cls = ClassOf(*in);
     if (!(cls & (NAME_START | SPECIAL))) {
-      *out++ = *in++;
-      continue;
-    }
-    if ((cls & SPECIAL) || MayBeReplaced(in)) break;
-    char* const nameIn = in;
-    char* const nameOut = out;
-    do *out++ = *in++;
-    while (out < limit && IsNameChar(*in));
-    if (IsNameChar(*in)) {  // the name does not fit: left whole to Name
-      in = nameIn;
-      out = nameOut;
-      break;
+      ++in;
+    } else if ((cls & SPECIAL) || MayBeReplaced(in)) {
+      return in;
+    } else {
+      do ++in;
+      while (IsNameChar(*in));
     }
   }
-  s.in = in;
-  s.out = out;
+}
+
+// Copies that run in one piece. A run that does not fit into the result is
+// left to the rules below, whose Put reports the token that passes the limit.
+void CopyUnreplaceable(Step& s) {
+  char* const end = UnreplaceableEnd(s.in);
+  const size_t n = (size_t)(end - s.in);
+  if (n > (size_t)(s.outStart + MAX_RESULT - s.out)) return;
+  memcpy(s.out, s.in, n);
+  s.in = end;
+  s.out += n;
 }
 
 // One token outside a comment; false at the end of the text.
