@@ -147,6 +147,7 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 
 CLabelTable::CLabelTable() : nextLocation(1) {
   memset(hashSlots, 0, sizeof hashSlots);
+  memset(usedRun, 0, sizeof usedRun);
   memset(indexSlots, 0, sizeof indexSlots);
 }
 
@@ -179,6 +180,19 @@ int CLabelTable::Locate(const char* name) const {
   }
 }
 
+// Walks the used slots from slot on in steps of their known runs, then
+// lets every slot passed know the whole run up to the free one found.
+int CLabelTable::FirstFreeSlot(int slot) {
+  int free = slot;
+  while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
+  while (slot != free) {
+    int next = (slot + usedRun[slot]) & SLOT_MASK;
+    usedRun[slot] = (free - slot) & SLOT_MASK;
+    slot = next;
+  }
+  return free;
+}
+
 // The index has room for three times the entries, so an empty slot is
 // always reached.
 void CLabelTable::AddToIndex(const char* name, int entry) {
@@ -202,8 +216,8 @@ bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDe
   }
   // A new name takes the first empty slot of its probe run; at most
   // MAX_ENTRIES slots are ever used, so there always is one.
-  int slot = Hash(name);
-  while (hashSlots[slot]) slot = (slot + 1) & SLOT_MASK;
+  int slot = FirstFreeSlot(Hash(name));
+  usedRun[slot] = 1;
   CLabelTableEntry& e = entries[nextLocation];
   e.name = CopyName(name, 1);
   e.isDefl = isDefl;
@@ -266,6 +280,7 @@ void CLabelTable::RemoveAll() {
     entries[i] = CLabelTableEntry();
   }
   memset(hashSlots, 0, sizeof hashSlots);
+  memset(usedRun, 0, sizeof usedRun);
   memset(indexSlots, 0, sizeof indexSlots);
   nextLocation = 1;
 }

@@ -49,6 +49,11 @@ class CLabelTable {
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   void AddToIndex(const char* name, int entry);
+  int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
+  // For a used slot, how many slots from it on are known to be used, so
+  // that the probe for a new name jumps over the long runs of used slots;
+  // 0 for a free slot. Slots are never freed but by RemoveAll.
+  int usedRun[SLOTS];
   int indexSlots[INDEX_SLOTS];        // entry index, 0 = empty; never emptied but by RemoveAll
   uint32_t indexHashes[INDEX_SLOTS];  // IndexHash of the entry's name, compared before the name
 };

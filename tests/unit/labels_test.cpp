@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/errors.h"
@@ -159,6 +160,32 @@ TEST_F(LabelsTest, ProbingWrapsFromTheLastSlotToTheFirst) {
   aint v;
   EXPECT_TRUE(LabelTable.GetValue("ahz_", v));
   EXPECT_EQ(v, 2);
+}
+
+// New names take the first free slot of a linear probe from their hash, also
+// across long runs of used slots and across the end of the array; the
+// model here probes slot by slot.
+TEST_F(LabelsTest, NewNamesTakeTheFirstFreeSlotOfTheirProbe) {
+  std::vector<bool> used(CLabelTable::SLOTS, false);
+  std::vector<std::string> names = {"aaq", "aba", "acQ"};                      // one slot, next to free ones
+  for (int i = 0; i < 6000; ++i) names.push_back("lbl_" + std::to_string(i));  // long runs
+  for (int i = 0; names.size() < 6103 && i < 2000000; ++i) {                   // names that hash to the last slots
+    std::string name = "w" + std::to_string(i);
+    if (CLabelTable::Hash(name.c_str()) >= CLabelTable::SLOTS - 8) names.push_back(name);
+  }
+  ASSERT_EQ(names.size(), 6103u);
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& name : names) {
+      int slot = CLabelTable::Hash(name.c_str());
+      while (used[slot]) slot = (slot + 1) % CLabelTable::SLOTS;
+      used[slot] = true;
+      int entry = LabelTable.nextLocation;
+      ASSERT_TRUE(LabelTable.Insert(name.c_str(), 1)) << name;
+      ASSERT_EQ(LabelTable.hashSlots[slot], entry) << name;
+    }
+    LabelTable.RemoveAll();  // and again on the emptied table
+    used.assign(CLabelTable::SLOTS, false);
+  }
 }
 
 TEST_F(LabelsTest, RemoveAllEmptiesTheTable) {
