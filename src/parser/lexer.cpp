@@ -214,6 +214,16 @@ bool ReadSuffixed(char*& p, aint& value) {
   return true;
 }
 
+// The end of a number of decimal digits alone (no prefix, no suffix, no
+// letter after it), the most common number; null for any other text, which
+// the notations above then read.
+char* PlainDecimalEnd(char* p) {
+  if (!IsDigitChar(*p) || Options::IsKelvoCompatibilityMode) return nullptr;
+  char* end = p + 1;
+  while (IsDigitChar(*end)) ++end;
+  return IsAlnumChar(*end) ? nullptr : end;
+}
+
 // ---- character constants and strings ----
 
 // The escapes after a backslash and their values.
@@ -458,7 +468,10 @@ bool GetConstant(char*& p, aint& value) {
   char* const entry = p;
   SkipBlanks(p);
   bool ok;
-  if (const PrefixNotation* n = FindPrefixNotation(p)) {
+  if (char* end = PlainDecimalEnd(p)) {
+    ok = EvaluateDigits(p, end, 10, p, value);
+    p = end;
+  } else if (const PrefixNotation* n = FindPrefixNotation(p)) {
     ok = ReadPrefixed(p, *n, value);
   } else if (*p == '&') {
     Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);

@@ -387,6 +387,9 @@ TEST_F(LiteralTest, EveryNumberNotation) {
                             {"12 34h", 12, true, " 34h", ""},
                             {"%101b", 5, true, "b", ""},  // '%' reads decimal digits only
                             {"00000000000000000001", 1, true, "", ""},
+                            {"12.5", 12, true, ".5", ""},  // a digit run ends at a non-letter
+                            {"7_x", 7, true, "_x", ""},
+                            {"09", 9, true, "", ""},
                         });
 }
 
