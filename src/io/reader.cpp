@@ -185,14 +185,22 @@ bool HasBlank(const char* from, const char* end) {
 
 // Copies the bytes of the chunk up to the next one that needs a decision;
 // for all of them CopyByte would only copy and note a blank outside
-// quotations and comments. Stops short of the line's size limit, so that
-// PutChar reports it.
+// quotations and comments. A ';' there starts a comment, as CopyByte would
+// note, and the comment is taken in the same piece up to the line end.
+// Stops short of the line's size limit, so that PutChar reports it.
 void CopyRun() {
   const int room = (int)(line + LINEMAX - 2 - rlppos);
-  char* const stop = FindRunEnd(rlpbuf, rlpbuf + (RL_Readed < room ? RL_Readed : room));
+  char* const end = rlpbuf + (RL_Readed < room ? RL_Readed : room);
+  char* stop = FindRunEnd(rlpbuf, end);
+  if (!InQuoteOrComment()) {
+    if (!rlspace && HasBlank(rlpbuf, stop)) rlspace = true;
+    if (stop < end && *stop == ';') {
+      rlcomment = true;
+      stop = FindLineEnd(stop + 1, end);
+    }
+  }
   const size_t n = (size_t)(stop - rlpbuf);
   memcpy(rlppos, rlpbuf, n);
-  if (!rlspace && !InQuoteOrComment() && HasBlank(rlppos, rlppos + n)) rlspace = true;
   rlppos += n;
   rlpbuf = stop;
   RL_Readed -= (int)n;
