@@ -174,7 +174,14 @@ char* FindLineEnd(char* from, const char* end) {
 char* FindRunEnd(char* from, const char* end) {
   if (rlcomment) return FindLineEnd(from, end);
   const unsigned char stop = RunStoppers();
-  while (from < end && !(CutClasses.of[(unsigned char)*from] & stop)) ++from;
+  auto stops = [stop](char c) { return CutClasses.of[(unsigned char)c] & stop; };
+  for (; end - from >= 4; from += 4) {  // four bytes for one test of the bound
+    if (stops(from[0])) return from;
+    if (stops(from[1])) return from + 1;
+    if (stops(from[2])) return from + 2;
+    if (stops(from[3])) return from + 3;
+  }
+  while (from < end && !stops(*from)) ++from;
   return from;
 }
 
