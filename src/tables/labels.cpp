@@ -174,9 +174,9 @@ uint32_t CLabelTable::IndexHash(const char* name) {
 int CLabelTable::Locate(const char* name) const {
   uint32_t h = IndexHash(name);
   for (uint32_t slot = h;; ++slot) {
-    int entry = indexSlots[slot % INDEX_SLOTS];
-    if (!entry) return 0;
-    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name)) return entry;
+    const IndexSlot& s = indexSlots[slot % INDEX_SLOTS];
+    if (!s.entry) return 0;
+    if (s.hash == h && s.name && !strcmp(s.name, name)) return s.entry;
   }
 }
 
@@ -193,14 +193,13 @@ int CLabelTable::FirstFreeSlot(int slot) {
   return free;
 }
 
-// The index has room for three times the entries, so an empty slot is
+// The index has room for one and a half times the entries, so an empty slot is
 // always reached.
 void CLabelTable::AddToIndex(const char* name, int entry) {
   uint32_t h = IndexHash(name);
   uint32_t slot = h;
-  while (indexSlots[slot % INDEX_SLOTS]) ++slot;
-  indexSlots[slot % INDEX_SLOTS] = entry;
-  indexHashes[slot % INDEX_SLOTS] = h;
+  while (indexSlots[slot % INDEX_SLOTS].entry) ++slot;
+  indexSlots[slot % INDEX_SLOTS] = {name, h, entry};
 }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
@@ -266,6 +265,9 @@ bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
   CLabelTableEntry& e = entries[entry];
+  uint32_t slot = IndexHash(e.name);
+  while (indexSlots[slot % INDEX_SLOTS].entry != entry) ++slot;
+  indexSlots[slot % INDEX_SLOTS].name = nullptr;
   delete[] e.name;
   e.name = nullptr;
   e.value = 0;

@@ -45,7 +45,7 @@ class CLabelTable {
   CLabelTableEntry entries[SLOTS];
 
  private:
-  static constexpr int INDEX_SLOTS = 65536;
+  static constexpr int INDEX_SLOTS = 32768;
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   void AddToIndex(const char* name, int entry);
@@ -54,8 +54,15 @@ class CLabelTable {
   // that the probe for a new name jumps over the long runs of used slots;
   // 0 for a free slot. Slots are never freed but by RemoveAll.
   int usedRun[SLOTS];
-  int indexSlots[INDEX_SLOTS];        // entry index, 0 = empty; never emptied but by RemoveAll
-  uint32_t indexHashes[INDEX_SLOTS];  // IndexHash of the entry's name, compared before the name
+  // One slot of the index. It holds the entry's name as well, so that a
+  // lookup reads the name and the entry side by side instead of one after
+  // the other.
+  struct IndexSlot {
+    const char* name;  // the entry's name, null once the entry is removed
+    uint32_t hash;     // IndexHash of the name, compared before the name
+    int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
+  };
+  IndexSlot indexSlots[INDEX_SLOTS];
 };
 
 struct CLocalLabelTableEntry {
