@@ -21,13 +21,14 @@ class CFunctionTable {
   static constexpr int MAX_ENTRIES = 2729;
 
  private:
+  // A stored word and its handler, held in the slot itself, so that a probe
+  // reads the slot and the name without a further table in between.
   struct Entry {
-    char* name;
+    char* name;  // null for an empty slot
     Handler handler;
   };
-  int Lookup(const char* word) const;  // entry number, 0 when absent
+  const Entry* Lookup(const char* word) const;  // null when absent
   bool Store(const char* name, Handler handler, bool compare);
-  int hashSlots[SLOTS];
-  int entryCount;
-  Entry entries[MAX_ENTRIES + 1];
+  Entry slots[SLOTS];
+  int entryCount;  // one more than the words stored
 };
