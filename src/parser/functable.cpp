@@ -71,8 +71,7 @@ bool SameWord(const char* a, const char* b) {
 
 }  // namespace
 
-const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word) const {
-  int start = Slot(word);
+const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
   int slot = start;
   do {
     const Entry& e = slots[slot];
@@ -83,8 +82,10 @@ const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word) const {
   return nullptr;
 }
 
-bool CFunctionTable::zoek(const char* word, bool atLineStart) {
-  const Entry* entry = Lookup(word);
+bool CFunctionTable::zoek(const char* word, bool atLineStart) { return zoek(word, Slot(word), atLineStart); }
+
+bool CFunctionTable::zoek(const char* word, int slot, bool atLineStart) {
+  const Entry* entry = Lookup(word, slot);
   if (!entry) return false;
   // With --dirbol, ".end" in the first column is a label, not END.
   if (atLineStart && (!strcmp(word, ".END") || !strcmp(word, ".end"))) return false;
@@ -92,4 +93,4 @@ bool CFunctionTable::zoek(const char* word, bool atLineStart) {
   return true;
 }
 
-bool CFunctionTable::Find(const char* word) const { return Lookup(word) != nullptr; }
+bool CFunctionTable::Find(const char* word) const { return Lookup(word, Slot(word)) != nullptr; }

@@ -12,6 +12,8 @@ class CFunctionTable {
   bool Insert(const char* name, Handler handler, bool allowDuplicate = false);
   void Insert_dot(const char* name, Handler handler, bool allowDuplicate = false);
   bool zoek(const char* word, bool atLineStart = false);
+  // The same for a word whose Slot is known already.
+  bool zoek(const char* word, int slot, bool atLineStart);
   bool Find(const char* word) const;
 
   // Home slot of a word: h = h * 8 + c over its bytes taken as signed, low 12 bits.
@@ -27,7 +29,7 @@ class CFunctionTable {
     char* name;  // null for an empty slot
     Handler handler;
   };
-  const Entry* Lookup(const char* word) const;  // null when absent
+  const Entry* Lookup(const char* word, int start) const;  // null when absent
   bool Store(const char* name, Handler handler, bool compare);
   Entry slots[SLOTS];
   int entryCount;  // one more than the words stored

@@ -352,7 +352,18 @@ void ParseLabel() {
   DefineLabelOfLine();
 }
 
-bool ParseDirective(bool atLineStart) {
+namespace {
+
+// A word ParseDirective read and found no directive for.
+struct UnknownWord {
+  const char* text = nullptr;  // the word (in getinstr's buffer); null when none was kept
+  int slot = 0;                // its CFunctionTable::Slot
+  char* end = nullptr;         // where it ends in the line
+};
+
+// ParseDirective, keeping the word it read when that is no directive, so
+// that the instruction encoder need not read and hash it again.
+bool TryDirective(bool atLineStart, UnknownWord& unknown) {
   char* start = lp;
   bp = lp;
   char* word = getinstr(lp);
@@ -364,17 +375,30 @@ bool ParseDirective(bool atLineStart) {
     lp = start;
     return false;
   }
-  if (DirectivesTable.zoek(word, atLineStart)) return true;
+  const int slot = CFunctionTable::Slot(word);
+  if (DirectivesTable.zoek(word, slot, atLineStart)) return true;
   if (word[0] == '.') {
     if (aint count = RepeatCount(word)) {
       RepeatStatement(count);
       return true;
     }
+  } else {
+    unknown = {word, slot, lp};
   }
   lp = start;
   return false;
 }
 
+}  // namespace
+
+bool ParseDirective(bool atLineStart) {
+  UnknownWord unknown;
+  return TryDirective(atLineStart, unknown);
+}
+
 void ParseInstruction() {
-  if (!ParseDirective(false) && hw::cpu::GetOpcode) hw::cpu::GetOpcode();
+  UnknownWord unknown;
+  if (TryDirective(false, unknown)) return;
+  if (unknown.text && hw::cpu::GetOpcodeOf) return hw::cpu::GetOpcodeOf(unknown.text, unknown.slot, unknown.end);
+  if (hw::cpu::GetOpcode) hw::cpu::GetOpcode();
 }
