@@ -215,15 +215,21 @@ void DefineLabelOfLine() {
     if (EmitLabelledStructure(label)) return;
     value = CurAddress;
   }
-  char* name = ValidateLabel(label);
-  if (!name) return;
-  DefineLabel(name, value, isDefl);
   if (isDefl) {
+    char* name = ValidateLabel(label);
+    if (!name) return;
+    DefineLabel(name, value, true);
     delete[] name;
     return;
   }
-  delete[] LastParsedLabel;
-  LastParsedLabel = name;
+  // The name becomes the last parsed label, in its text when it fits there.
+  char* name = ValidateLabel(label, LastParsedLabel);
+  if (!name) return;
+  if (name != LastParsedLabel) {
+    delete[] LastParsedLabel;
+    LastParsedLabel = name;
+  }
+  DefineLabel(name, value, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -322,7 +322,9 @@ aint CLocalLabelTable::zoekb(aint number) {
 // ---------------------------------------------------------------------------
 // Names
 
-char* ValidateLabel(const char* text) {
+char* ValidateLabel(const char* text) { return ValidateLabel(text, nullptr); }
+
+char* ValidateLabel(const char* text, char* reuse) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
@@ -353,7 +355,7 @@ char* ValidateLabel(const char* text) {
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
-  char* name = new (std::nothrow) char[total + 1];
+  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
   if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   char* out = name;
   memcpy(out, head, headLen);

@@ -97,6 +97,10 @@ extern char temp[2048];
 // The stored name of a label being defined (new[]-allocated, the caller
 // deletes it), or null after a report when the name is not acceptable.
 char* ValidateLabel(const char* text);
+// The same, written into reuse (a name from an earlier call, or null) when
+// the new name is no longer than the text in it: reuse is returned then,
+// unchanged after a report, else a new text as above.
+char* ValidateLabel(const char* text, char* reuse);
 // Resolves the label reference at p; 0 only for a malformed name.
 int GetLabelValue(char*& p, aint& value);
 // Resolves a temporary label reference such as 1B or 2F; 0 when the text is

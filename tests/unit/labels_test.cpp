@@ -288,8 +288,10 @@ TEST_F(LabelsTest, LastParsedLabelFollowsOrdinaryDefinitions) {
     const char* line;
     const char* last;
   } cases[] = {
-      {"x equ 1", "x"}, {"y defl 2", "x"},  {"f # 1", "f"},    {"@g", "g"},
-      {"1", "g"},       {"a-b equ 3", "g"}, {".loc", "g.loc"}, {"z = 4", "g.loc"},
+      {"x equ 1", "x"},  {"y defl 2", "x"},  {"f # 1", "f"},
+      {"@g", "g"},       {"1", "g"},         {"a-b equ 3", "g"},
+      {".loc", "g.loc"}, {"z = 4", "g.loc"}, {"longer_name", "longer_name"},
+      {"s equ 5", "s"},  {"b-c equ 6", "s"}, {".l", "s.l"},
   };
   for (const Case& c : cases) {
     snprintf(line, sizeof line, "%s", c.line);
