@@ -192,12 +192,29 @@ void DefineLabel(const char* name, aint value, bool isDefl) {
   }
 }
 
+// The characters that end the label in the first column: the end of the
+// text, a blank, ':' and '='.
+struct LabelEnds {
+  bool of[256];
+};
+
+constexpr LabelEnds MakeLabelEnds() {
+  LabelEnds t{};
+  for (int c = 0; c <= ' '; ++c) t.of[c] = true;
+  t.of[(unsigned char)':'] = t.of[(unsigned char)'='] = true;
+  return t;
+}
+
+constexpr LabelEnds kLabelEnds = MakeLabelEnds();
+
 // The label in the first column: its text runs to a blank, ':' or '='.
 void DefineLabelOfLine() {
   char label[LINEMAX];
   size_t n = 0;
-  while (*lp && !IsBlank(*lp) && *lp != ':' && *lp != '=' && n < sizeof label - 1) label[n++] = *lp++;
+  while (n < sizeof label - 1 && !kLabelEnds.of[(unsigned char)lp[n]]) ++n;
+  memcpy(label, lp, n);
   label[n] = 0;
+  lp += n;
   if (*lp == ':') ++lp;
   SkipBlanks();
   IsLabelNotFound = 0;
