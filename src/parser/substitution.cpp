@@ -207,6 +207,9 @@ void CopyUnreplaceable(Step& s) {
   s.out += n;
 }
 
+// The end of the text, or a comment that ends it, outside a comment.
+bool EndsText(const char* in) { return !*in || *in == ';' || (*in == '/' && in[1] == '/'); }
+
 // One token outside a comment; false at the end of the text.
 bool Plain(Step& s) {
   CopyUnreplaceable(s);
@@ -215,7 +218,7 @@ bool Plain(Step& s) {
     s.CopyWhile(IsOrdinary);
   } else if (ClassOf(c) & NAME_START) {
     Name(s);
-  } else if (!c || c == ';' || (c == '/' && s.in[1] == '/')) {
+  } else if (EndsText(s.in)) {
     return false;
   } else if (c == '/' && s.in[1] == '*') {
     ++comnxtlin;
@@ -251,9 +254,22 @@ bool Commented(Step& s) {
   return true;
 }
 
-// Runs one step from text into out; returns whether it replaced something.
-bool RunStep(char* text, char* out, bool odd) {
-  if (++replacedefineteller > MAX_STEPS) Error("Over 20 defines nested", nullptr, EStatus::Fatal, 2);
+// The step of most texts: outside a comment, nothing to replace up to the
+// end of the text or a comment that ends it, which the rules below would
+// copy as it is. False, with nothing done, for any other text.
+bool CopyPlainText(char* text, char* out) {
+  if (InComment() || (text >= out && text < out + SUBST_BUFLEN)) return false;
+  const char* end = UnreplaceableEnd(text);
+  const size_t n = (size_t)(end - text);
+  if (!EndsText(end) || n > (size_t)MAX_RESULT) return false;
+  memcpy(out, text, n);
+  out[n] = 0;
+  return true;
+}
+
+// The rules of a step, for the texts CopyPlainText leaves; kept out of line,
+// so that the common step stays a small function.
+[[gnu::noinline]] bool RunFullStep(char* text, char* out, bool odd) {
   if (text >= out && text < out + SUBST_BUFLEN) {
     size_t n = strnlen(text, (size_t)(out + SUBST_BUFLEN - text));
     if (n >= sizeof overlapCopy) n = sizeof overlapCopy - 1;
@@ -266,6 +282,12 @@ bool RunStep(char* text, char* out, bool odd) {
   }
   *s.out = 0;
   return s.replaced;
+}
+
+// Runs one step from text into out; returns whether it replaced something.
+bool RunStep(char* text, char* out, bool odd) {
+  if (++replacedefineteller > MAX_STEPS) Error("Over 20 defines nested", nullptr, EStatus::Fatal, 2);
+  return !CopyPlainText(text, out) && RunFullStep(text, out, odd);
 }
 
 char* RunSteps(char* text, bool odd) {
