@@ -372,9 +372,24 @@ char* ValidateLabel(const char* text, char* reuse) {
   return name;
 }
 
-int GetLabelValue(char*& p, aint& value) {
-  int savedNotFound = IsLabelNotFound;
+namespace {
+
+// Resolves a composed reference: the whole name, then, for a plain one, the
+// name without the module prefix; a miss is reported in pass 3 and reads 0.
+int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNotFound, aint& value) {
+  if (LabelTable.GetValue(name, value)) return 1;
+  IsLabelNotFound = savedNotFound;
+  // Code inside a module reaches labels defined outside any module.
+  if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
+  if (pass == 3) Error(msg::LabelNotFound, name, EStatus::FromPass2);
   value = 0;
+  return 1;
+}
+
+// GetLabelValue for the references that need their name composed: local,
+// global and macro-local ones, and names inside modules. Kept out of line,
+// so that the plain reference stays a small function.
+[[gnu::noinline]] int GetComposedLabelValue(char*& p, aint& value, int savedNotFound) {
   char* s = p;
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *s == '@') {
@@ -410,13 +425,20 @@ int GetLabelValue(char*& p, aint& value) {
     name = b.Text();
   }
   p = s;
-  if (LabelTable.GetValue(name, value)) return 1;
-  IsLabelNotFound = savedNotFound;
-  // Code inside a module reaches labels defined outside any module.
-  if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
-  if (pass == 3) Error(msg::LabelNotFound, name, EStatus::FromPass2);
+  return ResolveReference(name, bareStart, plain, savedNotFound, value);
+}
+
+}  // namespace
+
+int GetLabelValue(char*& p, aint& value) {
+  const int savedNotFound = IsLabelNotFound;
   value = 0;
-  return 1;
+  char* s = p;
+  if (!macrolabp && *s != '@' && *s != '.' && ScanPlainReference(s)) {
+    p = s;
+    return ResolveReference(temp, 0, true, savedNotFound, value);
+  }
+  return GetComposedLabelValue(p, value, savedNotFound);
 }
 
 int GetLocalLabelValue(char*& p, aint& value) {
