@@ -89,14 +89,26 @@ void EmitWord(int value) {
   Emit(value / 256);
 }
 
+namespace {
+
+// EmitBytes for an empty list: no handler accepted the line, and nothing
+// more of it is parsed.
+[[gnu::noinline]] void EmitNoBytes() {
+  Error(msg::IllegalInstruction, line, EStatus::FromPass3OncePerLine);
+  *lp = 0;
+}
+
+// EmitBytes a byte at a time, kept out of line so that the common case
+// below stays a small function.
+[[gnu::noinline]] void EmitEachByte(const int* list) {
+  for (; *list != -1; ++list) Emit(*list);
+}
+
+}  // namespace
+
 void EmitBytes(int* list) {
   PreviousAddress = CurAddress;
-  if (*list == -1) {
-    // No handler accepted the line: nothing more of it is parsed.
-    Error(msg::IllegalInstruction, line, EStatus::FromPass3OncePerLine);
-    *lp = 0;
-    return;
-  }
+  if (*list == -1) return EmitNoBytes();
   if (pass != 3 && !DeviceID) {
     // Only the counters move (and the listing record fills): all at once.
     aint count = 0;
@@ -104,7 +116,7 @@ void EmitBytes(int* list) {
       if (nEB < EB_MAX) EB[nEB++] = list[count];
     return AdvanceCounters(count);
   }
-  for (; *list != -1; ++list) Emit(*list);
+  EmitEachByte(list);
 }
 
 void EmitWords(int* list) {
