@@ -224,6 +224,31 @@ char* PlainDecimalEnd(char* p) {
   return IsAlnumChar(*end) ? nullptr : end;
 }
 
+// GetConstant for every number but the short decimal ones; kept out of
+// line, so that GetConstant stays a small function.
+[[gnu::noinline]] bool ReadConstant(char*& p, aint& value) {
+  value = 0;
+  char* const entry = p;
+  SkipBlanks(p);
+  bool ok;
+  if (char* end = PlainDecimalEnd(p)) {
+    ok = EvaluateDigits(p, end, 10, p, value);
+    p = end;
+  } else if (const PrefixNotation* n = FindPrefixNotation(p)) {
+    ok = ReadPrefixed(p, *n, value);
+  } else if (*p == '&') {
+    Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);
+    ok = false;
+  } else {
+    ok = ReadSuffixed(p, value);
+  }
+  if (!ok) {
+    value = 0;
+    p = entry;
+  }
+  return ok;
+}
+
 // ---- character constants and strings ----
 
 // The escapes after a backslash and their values.
@@ -464,26 +489,18 @@ char* getparen(char* p) {
 // ---- literals ----
 
 bool GetConstant(char*& p, aint& value) {
-  value = 0;
-  char* const entry = p;
-  SkipBlanks(p);
-  bool ok;
-  if (char* end = PlainDecimalEnd(p)) {
-    ok = EvaluateDigits(p, end, 10, p, value);
+  // A decimal number of up to nine digits, the commonest, cannot overflow.
+  char* digits = p;
+  SkipBlanks(digits);
+  char* const end = PlainDecimalEnd(digits);
+  if (end && end - digits <= 9) {
+    uint32_t v = 0;
+    for (; digits < end; ++digits) v = v * 10 + (uint32_t)(*digits - '0');
+    value = (aint)v;
     p = end;
-  } else if (const PrefixNotation* n = FindPrefixNotation(p)) {
-    ok = ReadPrefixed(p, *n, value);
-  } else if (*p == '&') {
-    Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);
-    ok = false;
-  } else {
-    ok = ReadSuffixed(p, value);
+    return true;
   }
-  if (!ok) {
-    value = 0;
-    p = entry;
-  }
-  return ok;
+  return ReadConstant(p, value);
 }
 
 bool GetCharConst(char*& p, aint& value) {
