@@ -390,6 +390,8 @@ TEST_F(LiteralTest, EveryNumberNotation) {
                             {"12.5", 12, true, ".5", ""},  // a digit run ends at a non-letter
                             {"7_x", 7, true, "_x", ""},
                             {"09", 9, true, "", ""},
+                            {"999999999,", 999999999, true, ",", ""},  // the longest that cannot overflow
+                            {"1000000000", 1000000000, true, "", ""},
                         });
 }
 
