@@ -35,6 +35,14 @@ char* CopyText(const char* text) {
 
 int Bucket(const char* name) { return (unsigned char)name[0] & 127; }
 
+// Skips blanks and an '@' that marks a global name; true when there was one.
+bool SkipGlobalMark(char*& p) {
+  SkipBlanks(p);
+  if (*p != '@') return false;
+  ++p;
+  return true;
+}
+
 // Reads an optional expression; without one the cursor and value stay put.
 bool OptionalExpression(char*& p, aint& value) {
   char* start = p;
@@ -153,12 +161,7 @@ void AddBlock(CStructure* st) {
 // A nested structure on a definition line: [@]name [values].
 void AddNested(CStructure* st) {
   char* start = lp;
-  bool global = false;
-  SkipBlanks(lp);
-  if (*lp == '@') {
-    global = true;
-    ++lp;
-  }
+  bool global = SkipGlobalMark(lp);
   char* id = GetID(lp);
   CStructure* other = id && *id ? StructureTable.zoek(id, global) : nullptr;
   if (!other) {
@@ -412,12 +415,7 @@ void StructLine(CStructure* st) {
 
 // STRUCT [@]name [, offset]
 void dirSTRUCT() {
-  bool global = false;
-  SkipBlanks(lp);
-  if (*lp == '@') {
-    global = true;
-    ++lp;
-  }
+  bool global = SkipGlobalMark(lp);
   char* id = GetID(lp);
   if (!id || !*id) {
     Error("[STRUCT] Illegal structure name", nullptr, EStatus::FirstPass);
