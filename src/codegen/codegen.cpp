@@ -97,6 +97,13 @@ void EmitBytes(int* list) {
     *lp = 0;
     return;
   }
+  if (pass != 3 && !DeviceID) {
+    // Only the counters move (and the listing record fills): all at once.
+    aint count = 0;
+    for (; list[count] != -1; ++count)
+      if (nEB < EB_MAX) EB[nEB++] = list[count];
+    return AdvanceCounters(count);
+  }
   for (; *list != -1; ++list) Emit(*list);
 }
 

@@ -124,6 +124,95 @@ void CopyByte(char c) {
   PutChar(c);
 }
 
+// What the line cutter has to look at in each byte. A run of bytes that need
+// no decision is copied in one tight loop; the byte that stops the run goes
+// through the byte-by-byte rules above.
+enum CutFlags : unsigned char {
+  CUT_LINE_END = 1,  // '\n' and '\r': end the physical line everywhere
+  CUT_SQUOTE = 2,    // ends a quotation opened by a single quote, or opens one
+  CUT_DQUOTE = 4,    // ends a quotation opened by a double quote, or opens one
+  CUT_OTHER = 8,     // ':', ';' and '/': statement ends and comment starts
+  CUT_BLANK = 16,    // a blank for the colon rules (copied in the run)
+};
+
+struct CutTable {
+  unsigned char of[256];
+};
+
+constexpr CutTable MakeCutTable() {
+  CutTable t{};
+  for (int c = 1; c <= 32; ++c) t.of[c] = CUT_BLANK;
+  for (int c = 128; c < 256; ++c) t.of[c] = CUT_BLANK;
+  t.of[(unsigned char)'\n'] = t.of[(unsigned char)'\r'] = CUT_LINE_END;
+  t.of[(unsigned char)'\''] = CUT_SQUOTE;
+  t.of[(unsigned char)'"'] = CUT_DQUOTE;
+  for (char c : {':', ';', '/'}) t.of[(unsigned char)c] = CUT_OTHER;
+  return t;
+}
+
+constexpr CutTable CutClasses = MakeCutTable();
+
+// The bytes that stop a run in the current state: inside a comment only the
+// line end matters, inside a quotation also its closing quote.
+unsigned char RunStoppers() {
+  if (rlcomment) return CUT_LINE_END;
+  if (rlsquotes) return CUT_LINE_END | CUT_SQUOTE;
+  if (rldquotes) return CUT_LINE_END | CUT_DQUOTE;
+  return CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
+}
+
+// The first line end in [from, end), or end. Inside a comment nothing else
+// stops a run, so the library's byte search does the scanning.
+char* FindLineEnd(char* from, const char* end) {
+  const size_t n = (size_t)(end - from);
+  char* lf = (char*)memchr(from, '\n', n);
+  char* cr = (char*)memchr(from, '\r', lf ? (size_t)(lf - from) : n);
+  return cr ? cr : lf ? lf : from + n;
+}
+
+// The first byte in [from, end) that stops a run in the current state, or end.
+char* FindRunEnd(char* from, const char* end) {
+  if (rlcomment) return FindLineEnd(from, end);
+  const unsigned char stop = RunStoppers();
+  auto stops = [stop](char c) { return CutClasses.of[(unsigned char)c] & stop; };
+  for (; end - from >= 4; from += 4) {  // four bytes for one test of the bound
+    if (stops(from[0])) return from;
+    if (stops(from[1])) return from + 1;
+    if (stops(from[2])) return from + 2;
+    if (stops(from[3])) return from + 3;
+  }
+  while (from < end && !stops(*from)) ++from;
+  return from;
+}
+
+bool HasBlank(const char* from, const char* end) {
+  while (from < end && !(CutClasses.of[(unsigned char)*from] & CUT_BLANK)) ++from;
+  return from < end;
+}
+
+// Copies the bytes of the chunk up to the next one that needs a decision;
+// for all of them CopyByte would only copy and note a blank outside
+// quotations and comments. A ';' there starts a comment, as CopyByte would
+// note, and the comment is taken in the same piece up to the line end.
+// Stops short of the line's size limit, so that PutChar reports it.
+void CopyRun() {
+  const int room = (int)(line + LINEMAX - 2 - rlppos);
+  char* const end = rlpbuf + (RL_Readed < room ? RL_Readed : room);
+  char* stop = FindRunEnd(rlpbuf, end);
+  if (!InQuoteOrComment()) {
+    if (!rlspace && HasBlank(rlpbuf, stop)) rlspace = true;
+    if (stop < end && *stop == ';') {
+      rlcomment = true;
+      stop = FindLineEnd(stop + 1, end);
+    }
+  }
+  const size_t n = (size_t)(stop - rlpbuf);
+  memcpy(rlppos, rlpbuf, n);
+  rlppos += n;
+  rlpbuf = stop;
+  RL_Readed -= (int)n;
+}
+
 // Runs the line parser on the finished statement; false when END stopped reading.
 bool ParseStatement() {
   Parse::Line(true);
@@ -322,6 +411,8 @@ void ReadBufLine(bool parse, bool splitByColon) {
   BeginLine(rlcolon ? '\t' : 0);
   if (!IsRunning) return;
   while (HaveByte()) {
+    CopyRun();
+    if (!RL_Readed) continue;
     char c = TakeByte();
     bool goOn = true;
     if (c == '\n' || c == '\r') {

@@ -1,5 +1,6 @@
-// Expression evaluator: recursive descent over twelve precedence levels, from
-// || (loosest) to the prefix operators and primaries (tightest). Values are
+// Expression evaluator: twelve precedence levels, from || (loosest) to the
+// prefix operators and primaries (tightest); one loop over a table of the
+// two-operand levels does the work of a function per level. Values are
 // 32-bit and wrap; truth values are -1 and 0. Both operands of every operator
 // are always evaluated, so that label references register in every pass.
 #include "parser/expression.h"
@@ -15,8 +16,6 @@ bool synerr = true;  // report "Syntax error" for an unreadable primary; callers
 
 namespace {
 
-using Level = bool (*)(char*&, aint&);
-
 // Operator codes as the matcher returns them: a single character's code, or
 // the sum of the codes of a two-character operator.
 constexpr int Op(char c) { return (unsigned char)c; }
@@ -25,20 +24,76 @@ constexpr int kShiftRightLogical = 3 * '>';  // >>>
 
 aint Truth(bool b) { return b ? -1 : 0; }
 
-// operand { operator operand }, combined from left to right. readOp returns
-// the code of the operator at the cursor (moving past it) or 0.
-template <typename ReadOp, typename Combine>
-bool ParseLeftToRight(char*& p, aint& value, Level operand, ReadOp readOp, Combine combine) {
-  if (!operand(p, value)) return false;
-  while (const int op = readOp(p)) {
-    aint right;
-    if (!operand(p, right)) {
-      value = 0;
-      return false;
-    }
-    value = combine(op, value, right);
-  }
-  return true;
+// The operators of each level as their readers match them: symbol tables
+// for need (pairs of characters) and keywords for needa.
+constexpr const char kLogOrSymbols[] = "||";
+constexpr const char kLogAndSymbols[] = "&&";
+constexpr const char kBitOrSymbols[] = "|_";
+constexpr const char kBitXorSymbols[] = "^ ";
+constexpr const char kBitAndSymbols[] = "&_";
+constexpr const char kEquSymbols[] = "=_==!=";
+constexpr const char kCmpSymbols[] = "<=>=< > ";
+constexpr const char kMinMaxSymbols[] = "<?>?";
+constexpr const char kShiftSymbols[] = "<<>>";
+constexpr const char kAddSymbols[] = "+ - ";
+constexpr const char kMulSymbols[] = "* / % ";
+constexpr const char kPrefixSymbols[] = "! ~ + - ";
+
+// The levels from the loosest to the tightest; each has a bit in the table
+// of operator starts.
+enum LevelIndex { LOG_OR, LOG_AND, BIT_OR, BIT_XOR, BIT_AND, EQU, CMP, MIN_MAX, SHIFT, ADD, MUL, PREFIX };
+
+constexpr uint16_t Bit(int level) { return (uint16_t)(1u << level); }
+
+// For every character, the levels that have an operator starting with it.
+// A level asks its operator reader only when the character after the
+// operand (and its blanks) has its bit, as every reader fails on the others.
+struct OperatorStarts {
+  uint16_t of[256];
+};
+
+constexpr void AddSymbols(OperatorStarts& t, int level, const char* table) {
+  for (; table[0] && table[1]; table += 2) t.of[(unsigned char)table[0]] |= Bit(level);
+}
+
+// A keyword matches written all in lower case or all in upper case.
+constexpr void AddKeyword(OperatorStarts& t, int level, char first) {
+  t.of[(unsigned char)first] |= Bit(level);
+  t.of[(unsigned char)(first - 'a' + 'A')] |= Bit(level);
+}
+
+constexpr OperatorStarts MakeOperatorStarts() {
+  OperatorStarts t{};
+  AddSymbols(t, LOG_OR, kLogOrSymbols);
+  AddSymbols(t, LOG_AND, kLogAndSymbols);
+  AddSymbols(t, BIT_OR, kBitOrSymbols);
+  AddKeyword(t, BIT_OR, 'o');  // or
+  AddSymbols(t, BIT_XOR, kBitXorSymbols);
+  AddKeyword(t, BIT_XOR, 'x');  // xor
+  AddSymbols(t, BIT_AND, kBitAndSymbols);
+  AddKeyword(t, BIT_AND, 'a');  // and
+  AddSymbols(t, EQU, kEquSymbols);
+  AddSymbols(t, CMP, kCmpSymbols);
+  AddSymbols(t, MIN_MAX, kMinMaxSymbols);
+  AddSymbols(t, SHIFT, kShiftSymbols);
+  AddKeyword(t, SHIFT, 's');  // shl, shr
+  AddSymbols(t, ADD, kAddSymbols);
+  AddSymbols(t, MUL, kMulSymbols);
+  AddKeyword(t, MUL, 'm');  // mod
+  AddSymbols(t, PREFIX, kPrefixSymbols);
+  AddKeyword(t, PREFIX, 'n');  // not
+  AddKeyword(t, PREFIX, 'l');  // low
+  AddKeyword(t, PREFIX, 'h');  // high
+  return t;
+}
+
+constexpr OperatorStarts kOperatorStarts = MakeOperatorStarts();
+
+// Skips the blanks at the cursor, as the operator readers do, and tells
+// whether an operator of one of the levels may follow.
+bool MayStartOperator(char*& p, uint16_t levels) {
+  SkipBlanks(p);
+  return kOperatorStarts.of[(unsigned char)*p] & levels;
 }
 
 // Quotient and remainder truncated towards zero; -2147483648 / -1 wraps to
@@ -60,7 +115,7 @@ aint ShiftRightArithmetic(aint a, aint n) {
 aint ShiftRightLogical(aint a, aint n) { return (aint)((uint32_t)a >> (n & 31)); }
 
 int ReadShiftOp(char*& p) {
-  const int op = need(p, "<<>>");
+  const int op = need(p, kShiftSymbols);
   if (op == Op('>', '>') && *p == '>') {
     ++p;
     return kShiftRightLogical;
@@ -157,6 +212,77 @@ bool ParsePrimary(char*& p, aint& value) {
   return false;
 }
 
+// The two-operand levels, from the loosest to the tightest (indexed by
+// LevelIndex): how each reads its operators and combines two values.
+struct LevelRow {
+  int (*readOp)(char*& p);                  // the operator's code, past it; 0 when none
+  aint (*combine)(int op, aint a, aint b);  // a op b
+};
+
+aint Compare(int op, aint a, aint b) {
+  switch (op) {
+    case Op('<', '='):
+      return Truth(a <= b);
+    case Op('>', '='):
+      return Truth(a >= b);
+    case Op('<'):
+      return Truth(a < b);
+    default:
+      return Truth(a > b);
+  }
+}
+
+int ReadMulOp(char*& p) {
+  const int op = need(p, kMulSymbols);
+  return op ? op : needa(p, "mod", Op('%'));
+}
+
+constexpr LevelRow kLevels[] = {
+    {[](char*& q) { return need(q, kLogOrSymbols); }, [](int, aint a, aint b) { return Truth(a || b); }},
+    {[](char*& q) { return need(q, kLogAndSymbols); }, [](int, aint a, aint b) { return Truth(a && b); }},
+    {[](char*& q) -> int { return need(q, kBitOrSymbols) || needa(q, "or", Op('|')); },
+     [](int, aint a, aint b) { return a | b; }},
+    {[](char*& q) -> int { return need(q, kBitXorSymbols) || needa(q, "xor", Op('^')); },
+     [](int, aint a, aint b) { return a ^ b; }},
+    {[](char*& q) -> int { return need(q, kBitAndSymbols) || needa(q, "and", Op('&')); },
+     [](int, aint a, aint b) { return a & b; }},
+    {[](char*& q) { return need(q, kEquSymbols); },
+     [](int op, aint a, aint b) { return Truth(op == Op('!', '=') ? a != b : a == b); }},
+    {[](char*& q) { return need(q, kCmpSymbols); }, Compare},
+    {[](char*& q) { return need(q, kMinMaxSymbols); },
+     [](int op, aint a, aint b) { return op == Op('<', '?') ? (a < b ? a : b) : (a > b ? a : b); }},
+    {ReadShiftOp, Shift},
+    {[](char*& q) { return need(q, kAddSymbols); },
+     [](int op, aint a, aint b) { return op == Op('+') ? WrapAdd(a, b) : WrapSub(a, b); }},
+    {ReadMulOp, [](int op, aint a, aint b) { return op == Op('*') ? WrapMul(a, b) : Divide(op, a, b); }},
+};
+static_assert(sizeof kLevels / sizeof kLevels[0] == PREFIX, "one row per two-operand level");
+
+constexpr uint16_t kTwoOperandLevels = Bit(PREFIX) - 1;
+
+// A term and the operators of the levels from the tightest out to loosest
+// that follow it, each level's operators combined from left to right; the
+// right operand of a level takes the operators of the tighter levels. This
+// is recursive descent with one function per level, without the calls
+// through every level for each term.
+bool ParseLevels(char*& p, aint& value, int loosest) {
+  if (!ParseExpUnair(p, value)) return false;
+  if (!MayStartOperator(p, kTwoOperandLevels)) return true;
+  for (int level = MUL; level >= loosest; --level) {
+    while (MayStartOperator(p, Bit(level))) {
+      const int op = kLevels[level].readOp(p);
+      if (!op) break;
+      aint right;
+      if (!ParseLevels(p, right, level + 1)) {
+        value = 0;
+        return false;
+      }
+      value = kLevels[level].combine(op, value, right);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace Parse {
@@ -167,87 +293,23 @@ bool Expression(char*& p, aint& value) {
 }
 }  // namespace Parse
 
-bool ParseExpLogOr(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpLogAnd, [](char*& q) { return need(q, "||"); },
-      [](int, aint a, aint b) { return Truth(a || b); });
-}
-
-bool ParseExpLogAnd(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpBitOr, [](char*& q) { return need(q, "&&"); },
-      [](int, aint a, aint b) { return Truth(a && b); });
-}
-
-bool ParseExpBitOr(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpBitXor, [](char*& q) { return need(q, "|_") || needa(q, "or", Op('|')); },
-      [](int, aint a, aint b) { return a | b; });
-}
-
-bool ParseExpBitXor(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpBitAnd, [](char*& q) { return need(q, "^ ") || needa(q, "xor", Op('^')); },
-      [](int, aint a, aint b) { return a ^ b; });
-}
-
-bool ParseExpBitAnd(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpEqu, [](char*& q) { return need(q, "&_") || needa(q, "and", Op('&')); },
-      [](int, aint a, aint b) { return a & b; });
-}
-
-bool ParseExpEqu(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpCmp, [](char*& q) { return need(q, "=_==!="); },
-      [](int op, aint a, aint b) { return Truth(op == Op('!', '=') ? a != b : a == b); });
-}
-
-bool ParseExpCmp(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpMinMax, [](char*& q) { return need(q, "<=>=< > "); },
-      [](int op, aint a, aint b) {
-        switch (op) {
-          case Op('<', '='):
-            return Truth(a <= b);
-          case Op('>', '='):
-            return Truth(a >= b);
-          case Op('<'):
-            return Truth(a < b);
-          default:
-            return Truth(a > b);
-        }
-      });
-}
-
-bool ParseExpMinMax(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpShift, [](char*& q) { return need(q, "<?>?"); },
-      [](int op, aint a, aint b) { return op == Op('<', '?') ? (a < b ? a : b) : (a > b ? a : b); });
-}
-
-bool ParseExpShift(char*& p, aint& value) { return ParseLeftToRight(p, value, ParseExpAdd, ReadShiftOp, Shift); }
-
-bool ParseExpAdd(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpMul, [](char*& q) { return need(q, "+ - "); },
-      [](int op, aint a, aint b) { return op == Op('+') ? WrapAdd(a, b) : WrapSub(a, b); });
-}
-
-bool ParseExpMul(char*& p, aint& value) {
-  return ParseLeftToRight(
-      p, value, ParseExpUnair,
-      [](char*& q) {
-        const int op = need(q, "* / % ");
-        return op ? op : needa(q, "mod", Op('%'));
-      },
-      [](int op, aint a, aint b) { return op == Op('*') ? WrapMul(a, b) : Divide(op, a, b); });
-}
+bool ParseExpLogOr(char*& p, aint& value) { return ParseLevels(p, value, LOG_OR); }
+bool ParseExpLogAnd(char*& p, aint& value) { return ParseLevels(p, value, LOG_AND); }
+bool ParseExpBitOr(char*& p, aint& value) { return ParseLevels(p, value, BIT_OR); }
+bool ParseExpBitXor(char*& p, aint& value) { return ParseLevels(p, value, BIT_XOR); }
+bool ParseExpBitAnd(char*& p, aint& value) { return ParseLevels(p, value, BIT_AND); }
+bool ParseExpEqu(char*& p, aint& value) { return ParseLevels(p, value, EQU); }
+bool ParseExpCmp(char*& p, aint& value) { return ParseLevels(p, value, CMP); }
+bool ParseExpMinMax(char*& p, aint& value) { return ParseLevels(p, value, MIN_MAX); }
+bool ParseExpShift(char*& p, aint& value) { return ParseLevels(p, value, SHIFT); }
+bool ParseExpAdd(char*& p, aint& value) { return ParseLevels(p, value, ADD); }
+bool ParseExpMul(char*& p, aint& value) { return ParseLevels(p, value, MUL); }
 
 // Prefix operators bind tighter than every two-operand operator: their operand
 // is again a level-12 term, so -a*b is (-a)*b and high a+1 is (high a)+1.
 bool ParseExpUnair(char*& p, aint& value) {
-  int op = need(p, "! ~ + - ");
+  if (!MayStartOperator(p, Bit(PREFIX))) return ParsePrimary(p, value);
+  int op = need(p, kPrefixSymbols);
   if (!op) op = needa(p, "not", Op('!'), "low", Op('l'), "high", Op('h'));
   if (!op) return ParsePrimary(p, value);
   if (!ParseExpUnair(p, value)) return false;

@@ -16,13 +16,10 @@ int CFunctionTable::Slot(const char* word) {
   return (int)(h % SLOTS);
 }
 
-CFunctionTable::CFunctionTable() : entryCount(1) {
-  memset(hashSlots, 0, sizeof hashSlots);
-  memset(entries, 0, sizeof entries);
-}
+CFunctionTable::CFunctionTable() : entryCount(1) { memset(slots, 0, sizeof slots); }
 
 CFunctionTable::~CFunctionTable() {
-  for (int i = 1; i < entryCount; ++i) delete[] entries[i].name;
+  for (const Entry& e : slots) delete[] e.name;
 }
 
 // Probes from the name's slot; with compare set, an equal stored name refuses
@@ -30,17 +27,15 @@ CFunctionTable::~CFunctionTable() {
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
   if (entryCount > MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
   int slot = Slot(name);
-  while (hashSlots[slot]) {
-    if (compare && !strcmp(entries[hashSlots[slot]].name, name)) return false;
+  while (slots[slot].name) {
+    if (compare && !strcmp(slots[slot].name, name)) return false;
     slot = (slot + 1) % SLOTS;
   }
   size_t len = strlen(name);
   char* copy = new (std::nothrow) char[len + 1];
   if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   memcpy(copy, name, len + 1);
-  hashSlots[slot] = entryCount;
-  entries[entryCount].name = copy;
-  entries[entryCount].handler = handler;
+  slots[slot] = {copy, handler};
   ++entryCount;
   return true;
 }
@@ -65,25 +60,37 @@ void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDup
   Error(message, nullptr, EStatus::Fatal, 1);
 }
 
-int CFunctionTable::Lookup(const char* word) const {
-  int start = Slot(word);
-  int slot = start;
-  do {
-    int entry = hashSlots[slot];
-    if (!entry) return 0;
-    if (!strcmp(entries[entry].name, word)) return entry;
-    slot = (slot + 1) % SLOTS;
-  } while (slot != start);
-  return 0;
+namespace {
+
+// Equal texts. The words are a few characters long, so comparing them here
+// costs less than a library call.
+bool SameWord(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
 }
 
-bool CFunctionTable::zoek(const char* word, bool atLineStart) {
-  int entry = Lookup(word);
+}  // namespace
+
+const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
+  int slot = start;
+  do {
+    const Entry& e = slots[slot];
+    if (!e.name) return nullptr;
+    if (SameWord(e.name, word)) return &e;
+    slot = (slot + 1) % SLOTS;
+  } while (slot != start);
+  return nullptr;
+}
+
+bool CFunctionTable::zoek(const char* word, bool atLineStart) { return zoek(word, Slot(word), atLineStart); }
+
+bool CFunctionTable::zoek(const char* word, int slot, bool atLineStart) {
+  const Entry* entry = Lookup(word, slot);
   if (!entry) return false;
   // With --dirbol, ".end" in the first column is a label, not END.
   if (atLineStart && (!strcmp(word, ".END") || !strcmp(word, ".end"))) return false;
-  entries[entry].handler();
+  entry->handler();
   return true;
 }
 
-bool CFunctionTable::Find(const char* word) const { return Lookup(word) != 0; }
+bool CFunctionTable::Find(const char* word) const { return Lookup(word, Slot(word)) != nullptr; }

@@ -12,6 +12,8 @@ class CFunctionTable {
   bool Insert(const char* name, Handler handler, bool allowDuplicate = false);
   void Insert_dot(const char* name, Handler handler, bool allowDuplicate = false);
   bool zoek(const char* word, bool atLineStart = false);
+  // The same for a word whose Slot is known already.
+  bool zoek(const char* word, int slot, bool atLineStart);
   bool Find(const char* word) const;
 
   // Home slot of a word: h = h * 8 + c over its bytes taken as signed, low 12 bits.
@@ -21,13 +23,14 @@ class CFunctionTable {
   static constexpr int MAX_ENTRIES = 2729;
 
  private:
+  // A stored word and its handler, held in the slot itself, so that a probe
+  // reads the slot and the name without a further table in between.
   struct Entry {
-    char* name;
+    char* name;  // null for an empty slot
     Handler handler;
   };
-  int Lookup(const char* word) const;  // entry number, 0 when absent
+  const Entry* Lookup(const char* word, int start) const;  // null when absent
   bool Store(const char* name, Handler handler, bool compare);
-  int hashSlots[SLOTS];
-  int entryCount;
-  Entry entries[MAX_ENTRIES + 1];
+  Entry slots[SLOTS];
+  int entryCount;  // one more than the words stored
 };

@@ -45,15 +45,15 @@ char idBuffer[2048];     // result of GetID, overwritten by the next call
 char instrBuffer[2048];  // result of getinstr, overwritten by the next call
 
 bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-bool IsInstrChar(char c) { return IsAlnumChar(c) || c == '_'; }
+bool IsInstrChar(char c) { return HasClass(c, CC_DIGIT | CC_LETTER | CC_UNDERSCORE); }
 char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
 
 // Copies the run of characters accepted by isWordChar into buffer (cut to its
 // size) and moves p past the whole run.
-template <size_t N>
-char* CopyWord(char*& p, char (&buffer)[N], bool (*isWordChar)(char), size_t n = 0) {
-  for (; isWordChar(*p); ++p)
-    if (n < N - 1) buffer[n++] = *p;
+template <size_t N, typename IsWordChar>
+char* CopyWord(char*& p, char (&buffer)[N], IsWordChar isWordChar, size_t n = 0) {
+  while (n < N - 1 && isWordChar(*p)) buffer[n++] = *p++;
+  while (isWordChar(*p)) ++p;  // the part that does not fit
   buffer[n] = 0;
   return buffer;
 }
@@ -75,13 +75,23 @@ bool NeedKeyword(const char* keyword, char shortcut) {
 
 // ---- numbers ----
 
-// The value of a digit in any base up to 36; 200 for a character that is no digit.
-int getval(char c) {
-  if (IsDigitChar(c)) return c - '0';
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  return 200;
+// The value of every character as a digit in any base up to 36; 200 for a
+// character that is no digit.
+struct DigitValues {
+  unsigned char of[256];
+};
+
+constexpr DigitValues MakeDigitValues() {
+  DigitValues t{};
+  for (int c = 0; c < 256; ++c) t.of[c] = 200;
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = (unsigned char)(c - '0');
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = (unsigned char)(c - 'a' + 10);
+  return t;
 }
+
+constexpr DigitValues kDigitValues = MakeDigitValues();
+
+int getval(char c) { return kDigitValues.of[(unsigned char)c]; }
 
 // Evaluates the digits from..to in base, skipping the spaces and tabs that only
 // the alternative dialect lets into a number. The value wraps at 32 bits; a
@@ -125,7 +135,22 @@ constexpr PrefixNotation kPrefixNotations[] = {
     {"%", 2, false, true},    // %101
 };
 
+// The characters that start a prefix, so that most numbers and every other
+// token are told from a prefixed number by one look-up.
+struct PrefixStarts {
+  bool of[256];
+};
+
+constexpr PrefixStarts MakePrefixStarts() {
+  PrefixStarts t{};
+  for (const PrefixNotation& n : kPrefixNotations) t.of[(unsigned char)n.prefix[0]] = true;
+  return t;
+}
+
+constexpr PrefixStarts kPrefixStarts = MakePrefixStarts();
+
 const PrefixNotation* FindPrefixNotation(const char* p) {
+  if (!kPrefixStarts.of[(unsigned char)*p]) return nullptr;
   for (const PrefixNotation& n : kPrefixNotations)
     if (!strncmp(p, n.prefix, strlen(n.prefix))) return &n;
   return nullptr;
@@ -187,6 +212,16 @@ bool ReadSuffixed(char*& p, aint& value) {
   if (!EvaluateDigits(p, digitsEnd, base, p, value)) return false;
   p = end;
   return true;
+}
+
+// The end of a number of decimal digits alone (no prefix, no suffix, no
+// letter after it), the most common number; null for any other text, which
+// the notations above then read.
+char* PlainDecimalEnd(char* p) {
+  if (!IsDigitChar(*p) || Options::IsKelvoCompatibilityMode) return nullptr;
+  char* end = p + 1;
+  while (IsDigitChar(*end)) ++end;
+  return IsAlnumChar(*end) ? nullptr : end;
 }
 
 // ---- character constants and strings ----
@@ -322,30 +357,18 @@ bool ReadListItem(char*& p, ByteList& list, int dc) {
 
 // ---- blanks and words ----
 
-void SkipBlanks(char*& p) {
-  while (IsBlank(*p)) ++p;
-}
-
-bool SkipBlanks() {
-  SkipBlanks(lp);
-  return !*lp;
-}
-
-bool islabchar(char c) {
-  return IsAlnumChar(c) || c == '_' || c == '.' || c == '?' || c == '!' || c == '@' || c == '#';
-}
-
 char* GetID(char*& p) {
   SkipBlanks(p);
   if (*p && !IsLetterChar(*p) && *p != '_') return nullptr;
-  return CopyWord(p, idBuffer, islabchar);
+  return CopyWord(p, idBuffer, [](char c) { return islabchar(c); });
 }
 
 char* getinstr(char*& p) {
   SkipBlanks(p);
   if (!IsLetterChar(*p) && *p != '.') return nullptr;
   instrBuffer[0] = *p++;
-  return CopyWord(p, instrBuffer, IsInstrChar, 1);
+  return CopyWord(
+      p, instrBuffer, [](char c) { return IsInstrChar(c); }, 1);
 }
 
 bool cmphstr(char*& p, const char* keyword) {
@@ -445,7 +468,10 @@ bool GetConstant(char*& p, aint& value) {
   char* const entry = p;
   SkipBlanks(p);
   bool ok;
-  if (const PrefixNotation* n = FindPrefixNotation(p)) {
+  if (char* end = PlainDecimalEnd(p)) {
+    ok = EvaluateDigits(p, end, 10, p, value);
+    p = end;
+  } else if (const PrefixNotation* n = FindPrefixNotation(p)) {
     ok = ReadPrefixed(p, *n, value);
   } else if (*p == '&') {
     Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);

@@ -6,22 +6,57 @@
 extern char cpc;                          // closing bracket expected by cparen
 extern const unsigned char win2dos[128];  // Windows-1251 to DOS 866, index = code - 128
 
-// Character classes on byte values; letters and digits are the ASCII ones, so
-// that codes of 128 and more never count as letters whatever the locale.
-inline bool IsBlank(char c) { return c > 0 && c <= ' '; }  // codes 1..32 (char is signed)
-inline bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-inline bool IsLetterChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool IsAlnumChar(char c) { return IsDigitChar(c) || IsLetterChar(c); }
+extern char* lp;  // the shared parse cursor (io/reader.h)
+
+// Character classes on byte values, looked up in one table; letters and
+// digits are the ASCII ones, so that codes of 128 and more never count as
+// letters whatever the locale.
+enum CharClassFlags : unsigned char {
+  CC_BLANK = 1,       // codes 1..32
+  CC_DIGIT = 2,       // 0..9
+  CC_LETTER = 4,      // a..z, A..Z
+  CC_UNDERSCORE = 8,  // _
+  CC_NAME_MARK = 16,  // . ? ! @ #, which go on a label name
+};
+
+struct CharClassTable {
+  unsigned char of[256];
+};
+
+constexpr CharClassTable MakeCharClassTable() {
+  CharClassTable t{};
+  for (int c = 1; c <= ' '; ++c) t.of[c] = CC_BLANK;
+  for (int c = '0'; c <= '9'; ++c) t.of[c] = CC_DIGIT;
+  for (int c = 'a'; c <= 'z'; ++c) t.of[c] = t.of[c - 'a' + 'A'] = CC_LETTER;
+  t.of[(unsigned char)'_'] = CC_UNDERSCORE;
+  for (char c : {'.', '?', '!', '@', '#'}) t.of[(unsigned char)c] = CC_NAME_MARK;
+  return t;
+}
+
+inline constexpr CharClassTable kCharClasses = MakeCharClassTable();
+
+inline bool HasClass(char c, unsigned char flags) { return kCharClasses.of[(unsigned char)c] & flags; }
+inline bool IsBlank(char c) { return HasClass(c, CC_BLANK); }
+inline bool IsDigitChar(char c) { return HasClass(c, CC_DIGIT); }
+inline bool IsLetterChar(char c) { return HasClass(c, CC_LETTER); }
+inline bool IsAlnumChar(char c) { return HasClass(c, CC_DIGIT | CC_LETTER); }
 // End of a keyword: the end of the text, a blank, or a code of 128 or more.
 inline bool IsKeywordEnd(char c) { return (unsigned char)c <= ' ' || (unsigned char)c >= 128; }
 
-void SkipBlanks(char*& p);
-bool SkipBlanks();  // on lp; true at the end of the text
+inline void SkipBlanks(char*& p) {
+  while (IsBlank(*p)) ++p;
+}
+// On lp; true at the end of the text.
+inline bool SkipBlanks() {
+  SkipBlanks(lp);
+  return !*lp;
+}
 // Identifier (letter or '_' first) in a static buffer overwritten by the next call.
 char* GetID(char*& p);
 // Instruction word (letter or '.' first) in a static buffer overwritten by the next call.
 char* getinstr(char*& p);
-bool islabchar(char c);
+// A character of a label name: letters, digits and _ . ? ! @ #.
+inline bool islabchar(char c) { return HasClass(c, CC_DIGIT | CC_LETTER | CC_UNDERSCORE | CC_NAME_MARK); }
 bool cmphstr(char*& p, const char* keyword);
 bool NeedEQU();
 bool NeedDEFL();

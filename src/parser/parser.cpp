@@ -93,6 +93,9 @@ void ExpandMacroOrStructure() {
   SkipBlanks(p);
   bool global = *p == '@';
   if (global) ++p;
+  char* first = p;
+  SkipBlanks(first);
+  if (!MacroTable.MayStartWith(*first) && StructureTable.IsEmpty()) return;  // nothing could match
   char* name = GetID(p);
   if (!name || !*name) return;
   if (MacroTable.Emit(name, p)) {
@@ -136,6 +139,7 @@ aint FieldValue() {
 
 // "label struct-name operands" defines the label through the instance.
 bool EmitLabelledStructure(const char* label) {
+  if (StructureTable.IsEmpty()) return false;
   char* p = lp;
   SkipBlanks(p);
   bool global = *p == '@';
@@ -188,12 +192,29 @@ void DefineLabel(const char* name, aint value, bool isDefl) {
   }
 }
 
+// The characters that end the label in the first column: the end of the
+// text, a blank, ':' and '='.
+struct LabelEnds {
+  bool of[256];
+};
+
+constexpr LabelEnds MakeLabelEnds() {
+  LabelEnds t{};
+  for (int c = 0; c <= ' '; ++c) t.of[c] = true;
+  t.of[(unsigned char)':'] = t.of[(unsigned char)'='] = true;
+  return t;
+}
+
+constexpr LabelEnds kLabelEnds = MakeLabelEnds();
+
 // The label in the first column: its text runs to a blank, ':' or '='.
 void DefineLabelOfLine() {
   char label[LINEMAX];
   size_t n = 0;
-  while (*lp && !IsBlank(*lp) && *lp != ':' && *lp != '=' && n < sizeof label - 1) label[n++] = *lp++;
+  while (n < sizeof label - 1 && !kLabelEnds.of[(unsigned char)lp[n]]) ++n;
+  memcpy(label, lp, n);
   label[n] = 0;
+  lp += n;
   if (*lp == ':') ++lp;
   SkipBlanks();
   IsLabelNotFound = 0;
@@ -211,15 +232,21 @@ void DefineLabelOfLine() {
     if (EmitLabelledStructure(label)) return;
     value = CurAddress;
   }
-  char* name = ValidateLabel(label);
-  if (!name) return;
-  DefineLabel(name, value, isDefl);
   if (isDefl) {
+    char* name = ValidateLabel(label);
+    if (!name) return;
+    DefineLabel(name, value, true);
     delete[] name;
     return;
   }
-  delete[] LastParsedLabel;
-  LastParsedLabel = name;
+  // The name becomes the last parsed label, in its text when it fits there.
+  char* name = ValidateLabel(label, LastParsedLabel);
+  if (!name) return;
+  if (name != LastParsedLabel) {
+    delete[] LastParsedLabel;
+    LastParsedLabel = name;
+  }
+  DefineLabel(name, value, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -348,7 +375,18 @@ void ParseLabel() {
   DefineLabelOfLine();
 }
 
-bool ParseDirective(bool atLineStart) {
+namespace {
+
+// A word ParseDirective read and found no directive for.
+struct UnknownWord {
+  const char* text = nullptr;  // the word (in getinstr's buffer); null when none was kept
+  int slot = 0;                // its CFunctionTable::Slot
+  char* end = nullptr;         // where it ends in the line
+};
+
+// ParseDirective, keeping the word it read when that is no directive, so
+// that the instruction encoder need not read and hash it again.
+bool TryDirective(bool atLineStart, UnknownWord& unknown) {
   char* start = lp;
   bp = lp;
   char* word = getinstr(lp);
@@ -360,17 +398,30 @@ bool ParseDirective(bool atLineStart) {
     lp = start;
     return false;
   }
-  if (DirectivesTable.zoek(word, atLineStart)) return true;
+  const int slot = CFunctionTable::Slot(word);
+  if (DirectivesTable.zoek(word, slot, atLineStart)) return true;
   if (word[0] == '.') {
     if (aint count = RepeatCount(word)) {
       RepeatStatement(count);
       return true;
     }
+  } else {
+    unknown = {word, slot, lp};
   }
   lp = start;
   return false;
 }
 
+}  // namespace
+
+bool ParseDirective(bool atLineStart) {
+  UnknownWord unknown;
+  return TryDirective(atLineStart, unknown);
+}
+
 void ParseInstruction() {
-  if (!ParseDirective(false) && hw::cpu::GetOpcode) hw::cpu::GetOpcode();
+  UnknownWord unknown;
+  if (TryDirective(false, unknown)) return;
+  if (unknown.text && hw::cpu::GetOpcodeOf) return hw::cpu::GetOpcodeOf(unknown.text, unknown.slot, unknown.end);
+  if (hw::cpu::GetOpcode) hw::cpu::GetOpcode();
 }

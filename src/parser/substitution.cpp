@@ -180,8 +180,36 @@ void Name(Step& s) {
   s.replaced = true;
 }
 
-// One character position outside a comment; false at the end of the text.
+// The end of the run at in of ordinary characters and names that no define
+// can replace: the first special character or name that may be replaced.
+char* UnreplaceableEnd(char* in) {
+  for (;;) {
+    const unsigned char cls = ClassOf(*in);
+    if (!(cls & (NAME_START | SPECIAL))) {
+      ++in;
+    } else if ((cls & SPECIAL) || MayBeReplaced(in)) {
+      return in;
+    } else {
+      do ++in;
+      while (IsNameChar(*in));
+    }
+  }
+}
+
+// Copies that run in one piece. A run that does not fit into the result is
+// left to the rules below, whose Put reports the token that passes the limit.
+void CopyUnreplaceable(Step& s) {
+  char* const end = UnreplaceableEnd(s.in);
+  const size_t n = (size_t)(end - s.in);
+  if (n > (size_t)(s.outStart + MAX_RESULT - s.out)) return;
+  memcpy(s.out, s.in, n);
+  s.in = end;
+  s.out += n;
+}
+
+// One token outside a comment; false at the end of the text.
 bool Plain(Step& s) {
+  CopyUnreplaceable(s);
   char c = *s.in;
   if (IsOrdinary(c)) {
     s.CopyWhile(IsOrdinary);

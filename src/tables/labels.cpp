@@ -95,6 +95,21 @@ bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
   return true;
 }
 
+// A plain name of at most LABEL_NAME_MAX characters at s, outside any
+// module: the reference is the name itself, copied straight into temp where
+// the builder would leave it. False, with s unchanged, for anything else.
+bool ScanPlainReference(char*& s) {
+  if (!IsLabelStart(*s) || !Modules.GetPrefix().empty()) return false;
+  char* end = s + 1;
+  while (islabchar(*end)) ++end;
+  const size_t n = (size_t)(end - s);
+  if (n > LABEL_NAME_MAX) return false;
+  memcpy(temp, s, n);
+  temp[n] = 0;
+  s = end;
+  return true;
+}
+
 // Inside a macro expansion a reference ".name" tries the expansion-local
 // names from the innermost expansion outwards ("2.0>x", then "0>x").
 // Returns 1 when found, 0 for a malformed name, -1 to go on as an ordinary
@@ -132,6 +147,7 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 
 CLabelTable::CLabelTable() : nextLocation(1) {
   memset(hashSlots, 0, sizeof hashSlots);
+  memset(usedRun, 0, sizeof usedRun);
   memset(indexSlots, 0, sizeof indexSlots);
 }
 
@@ -158,20 +174,32 @@ uint32_t CLabelTable::IndexHash(const char* name) {
 int CLabelTable::Locate(const char* name) const {
   uint32_t h = IndexHash(name);
   for (uint32_t slot = h;; ++slot) {
-    int entry = indexSlots[slot % INDEX_SLOTS];
-    if (!entry) return 0;
-    if (indexHashes[slot % INDEX_SLOTS] == h && entries[entry].name && !strcmp(entries[entry].name, name)) return entry;
+    const IndexSlot& s = indexSlots[slot % INDEX_SLOTS];
+    if (!s.entry) return 0;
+    if (s.hash == h && s.name && !strcmp(s.name, name)) return s.entry;
   }
 }
 
-// The index has room for three times the entries, so an empty slot is
+// Walks the used slots from slot on in steps of their known runs, then
+// lets every slot passed know the whole run up to the free one found.
+int CLabelTable::FirstFreeSlot(int slot) {
+  int free = slot;
+  while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
+  while (slot != free) {
+    int next = (slot + usedRun[slot]) & SLOT_MASK;
+    usedRun[slot] = (free - slot) & SLOT_MASK;
+    slot = next;
+  }
+  return free;
+}
+
+// The index has room for one and a half times the entries, so an empty slot is
 // always reached.
 void CLabelTable::AddToIndex(const char* name, int entry) {
   uint32_t h = IndexHash(name);
   uint32_t slot = h;
-  while (indexSlots[slot % INDEX_SLOTS]) ++slot;
-  indexSlots[slot % INDEX_SLOTS] = entry;
-  indexHashes[slot % INDEX_SLOTS] = h;
+  while (indexSlots[slot % INDEX_SLOTS].entry) ++slot;
+  indexSlots[slot % INDEX_SLOTS] = {name, h, entry};
 }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
@@ -187,8 +215,8 @@ bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDe
   }
   // A new name takes the first empty slot of its probe run; at most
   // MAX_ENTRIES slots are ever used, so there always is one.
-  int slot = Hash(name);
-  while (hashSlots[slot]) slot = (slot + 1) & SLOT_MASK;
+  int slot = FirstFreeSlot(Hash(name));
+  usedRun[slot] = 1;
   CLabelTableEntry& e = entries[nextLocation];
   e.name = CopyName(name, 1);
   e.isDefl = isDefl;
@@ -237,6 +265,9 @@ bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
   CLabelTableEntry& e = entries[entry];
+  uint32_t slot = IndexHash(e.name);
+  while (indexSlots[slot % INDEX_SLOTS].entry != entry) ++slot;
+  indexSlots[slot % INDEX_SLOTS].name = nullptr;
   delete[] e.name;
   e.name = nullptr;
   e.value = 0;
@@ -251,6 +282,7 @@ void CLabelTable::RemoveAll() {
     entries[i] = CLabelTableEntry();
   }
   memset(hashSlots, 0, sizeof hashSlots);
+  memset(usedRun, 0, sizeof usedRun);
   memset(indexSlots, 0, sizeof indexSlots);
   nextLocation = 1;
 }
@@ -290,7 +322,9 @@ aint CLocalLabelTable::zoekb(aint number) {
 // ---------------------------------------------------------------------------
 // Names
 
-char* ValidateLabel(const char* text) {
+char* ValidateLabel(const char* text) { return ValidateLabel(text, nullptr); }
+
+char* ValidateLabel(const char* text, char* reuse) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
@@ -321,7 +355,7 @@ char* ValidateLabel(const char* text) {
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
-  char* name = new (std::nothrow) char[total + 1];
+  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
   if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   char* out = name;
   memcpy(out, head, headLen);
@@ -356,23 +390,26 @@ int GetLabelValue(char*& p, aint& value) {
     }
     reportLong = false;  // already reported for the expansion-local try
   }
-  NameBuilder b;
-  bool plain = false;
-  if (*s == '@') {
-    ++s;
-  } else if (*s == '.') {
-    ++s;
-    b.Add(Modules.GetPrefix().c_str());
-    b.Add(vorlabp);
-    b.Add('.');
-  } else {
-    plain = true;
-    b.Add(Modules.GetPrefix().c_str());
+  const bool plain = *s != '@' && *s != '.';
+  const char* name = temp;
+  size_t bareStart = 0;
+  if (!plain || !ScanPlainReference(s)) {
+    NameBuilder b;
+    if (*s == '@') {
+      ++s;
+    } else if (*s == '.') {
+      ++s;
+      b.Add(Modules.GetPrefix().c_str());
+      b.Add(vorlabp);
+      b.Add('.');
+    } else {
+      b.Add(Modules.GetPrefix().c_str());
+    }
+    bareStart = b.Length();
+    if (!ScanReference(s, b, reportLong)) return 0;
+    name = b.Text();
   }
-  size_t bareStart = b.Length();
-  if (!ScanReference(s, b, reportLong)) return 0;
   p = s;
-  const char* name = b.Text();
   if (LabelTable.GetValue(name, value)) return 1;
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.

@@ -45,12 +45,24 @@ class CLabelTable {
   CLabelTableEntry entries[SLOTS];
 
  private:
-  static constexpr int INDEX_SLOTS = 65536;
+  static constexpr int INDEX_SLOTS = 32768;
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   void AddToIndex(const char* name, int entry);
-  int indexSlots[INDEX_SLOTS];        // entry index, 0 = empty; never emptied but by RemoveAll
-  uint32_t indexHashes[INDEX_SLOTS];  // IndexHash of the entry's name, compared before the name
+  int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
+  // For a used slot, how many slots from it on are known to be used, so
+  // that the probe for a new name jumps over the long runs of used slots;
+  // 0 for a free slot. Slots are never freed but by RemoveAll.
+  int usedRun[SLOTS];
+  // One slot of the index. It holds the entry's name as well, so that a
+  // lookup reads the name and the entry side by side instead of one after
+  // the other.
+  struct IndexSlot {
+    const char* name;  // the entry's name, null once the entry is removed
+    uint32_t hash;     // IndexHash of the name, compared before the name
+    int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
+  };
+  IndexSlot indexSlots[INDEX_SLOTS];
 };
 
 struct CLocalLabelTableEntry {
@@ -85,6 +97,10 @@ extern char temp[2048];
 // The stored name of a label being defined (new[]-allocated, the caller
 // deletes it), or null after a report when the name is not acceptable.
 char* ValidateLabel(const char* text);
+// The same, written into reuse (a name from an earlier call, or null) when
+// the new name is no longer than the text in it: reuse is returned then,
+// unchanged after a report, else a new text as above.
+char* ValidateLabel(const char* text, char* reuse);
 // Resolves the label reference at p; 0 only for a malformed name.
 int GetLabelValue(char*& p, aint& value);
 // Resolves a temporary label reference such as 1B or 2F; 0 when the text is

@@ -24,6 +24,9 @@ class CMacroTable {
   // 0 not a macro, 1 the call failed, 2 expanded; p (and lp) is left after
   // the arguments.
   int Emit(const char* name, char*& p);
+  // False when no macro name starts with c, so that no word starting with it
+  // can call a macro.
+  bool MayStartWith(char c) const { return firstCharUsed[(unsigned char)c & 127]; }
 
  private:
   CMacroTableEntry* Find(const char* name) const;

@@ -65,6 +65,7 @@ class CStructureTable {
   // 0 when name is not a structure; otherwise emits an instance (defining the
   // labels of labelText when given) and returns 1.
   int Emit(const char* name, const char* labelText, char*& p, bool global);
+  bool IsEmpty() const { return count == 0; }  // no structure defined in this pass
 
  private:
   CStructure* Lookup(const char* fullName) const;

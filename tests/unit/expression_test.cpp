@@ -92,6 +92,13 @@ TEST_F(ExpressionTest, PrecedenceFromLoosestToTightest) {
       {"2 - 3 + 4", 3, true, "", ""},
       {"1 << 2 << 3", 32, true, "", ""},
       {"1 = 1 = -1", -1, true, "", ""},
+      // a looser operator after a run of tighter ones, and tighter ones again
+      {"1 + 2 * 3 - 4 << 1 | 8 && 1 || 0", -1, true, "", ""},
+      {"1 << 1 + 1 < 5 = 0", 0, true, "", ""},
+      {"2 * 3 + 1 * 2 & 7 ^ 1", 1, true, "", ""},
+      {"8 >? 3 * 4 <? 10", 10, true, "", ""},
+      {"1 | 2 * 3 , 4", 7, true, ", 4", ""},
+      {"1 + 2 * (3", 0, false, nullptr, "error: ')' expected"},
   });
 }
 
@@ -147,6 +154,12 @@ TEST_F(ExpressionTest, WordOperatorsNeedAKeywordEndAfterThem) {
       {"3 And 5", 3, true, "And 5", ""},  // mixed case is no keyword
       {"7 mod\t2", 1, true, "", ""},
       {"1 or 2 ,x", 3, true, ",x", ""},
+      {"3 oR 4", 3, true, "oR 4", ""},  // an operator's first character alone is none
+      {"6 Xor 3", 6, true, "Xor 3", ""},
+      {"2 shlx 1", 2, true, "shlx 1", ""},
+      {"7 modulo", 7, true, "modulo", ""},
+      {"1 ! 2", 1, true, "! 2", ""},
+      {"1 \t ,x", 1, true, ",x", ""},  // blanks before a non-operator are passed
   });
   // Directly before '(' the word is a label name: the reference stops in
   // front of the parenthesis instead of taking it as the operand.

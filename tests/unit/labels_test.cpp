@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/errors.h"
@@ -161,6 +162,32 @@ TEST_F(LabelsTest, ProbingWrapsFromTheLastSlotToTheFirst) {
   EXPECT_EQ(v, 2);
 }
 
+// New names take the first free slot of a linear probe from their hash, also
+// across long runs of used slots and across the end of the array; the
+// model here probes slot by slot.
+TEST_F(LabelsTest, NewNamesTakeTheFirstFreeSlotOfTheirProbe) {
+  std::vector<bool> used(CLabelTable::SLOTS, false);
+  std::vector<std::string> names = {"aaq", "aba", "acQ"};                      // one slot, next to free ones
+  for (int i = 0; i < 6000; ++i) names.push_back("lbl_" + std::to_string(i));  // long runs
+  for (int i = 0; names.size() < 6103 && i < 2000000; ++i) {                   // names that hash to the last slots
+    std::string name = "w" + std::to_string(i);
+    if (CLabelTable::Hash(name.c_str()) >= CLabelTable::SLOTS - 8) names.push_back(name);
+  }
+  ASSERT_EQ(names.size(), 6103u);
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& name : names) {
+      int slot = CLabelTable::Hash(name.c_str());
+      while (used[slot]) slot = (slot + 1) % CLabelTable::SLOTS;
+      used[slot] = true;
+      int entry = LabelTable.nextLocation;
+      ASSERT_TRUE(LabelTable.Insert(name.c_str(), 1)) << name;
+      ASSERT_EQ(LabelTable.hashSlots[slot], entry) << name;
+    }
+    LabelTable.RemoveAll();  // and again on the emptied table
+    used.assign(CLabelTable::SLOTS, false);
+  }
+}
+
 TEST_F(LabelsTest, RemoveAllEmptiesTheTable) {
   LabelTable.Insert("a", 1);
   LabelTable.Insert("b", 2);
@@ -261,8 +288,10 @@ TEST_F(LabelsTest, LastParsedLabelFollowsOrdinaryDefinitions) {
     const char* line;
     const char* last;
   } cases[] = {
-      {"x equ 1", "x"}, {"y defl 2", "x"},  {"f # 1", "f"},    {"@g", "g"},
-      {"1", "g"},       {"a-b equ 3", "g"}, {".loc", "g.loc"}, {"z = 4", "g.loc"},
+      {"x equ 1", "x"},  {"y defl 2", "x"},  {"f # 1", "f"},
+      {"@g", "g"},       {"1", "g"},         {"a-b equ 3", "g"},
+      {".loc", "g.loc"}, {"z = 4", "g.loc"}, {"longer_name", "longer_name"},
+      {"s equ 5", "s"},  {"b-c equ 6", "s"}, {".l", "s.l"},
   };
   for (const Case& c : cases) {
     snprintf(line, sizeof line, "%s", c.line);
@@ -324,6 +353,39 @@ TEST_F(LabelsTest, ReferencesInsideModulesFallBackToTheTopLevel) {
   EXPECT_FALSE(LabelTable.Find("m.y")) << "the prefixed try left an undefined entry";
   EXPECT_EQ(LabelTable.Insert("m.y", 5), true);
   EXPECT_EQ(Resolve("y").value, 5);
+}
+
+TEST_F(LabelsTest, TopLevelReferencesAreTheNameItself) {
+  std::string longest(64, 'w');
+  LabelTable.Insert("y", 1);
+  LabelTable.Insert("a_b.c?d!e@f#g", 2);
+  LabelTable.Insert(longest.c_str(), 3);
+  struct Case {
+    std::string text;
+    aint value;
+    size_t consumed;
+    bool notFound;
+    std::string composed;  // the name left in temp
+  } cases[] = {
+      {"y+1", 1, 1, false, "y"},
+      {"a_b.c?d!e@f#g,", 2, 13, false, "a_b.c?d!e@f#g"},
+      {longest + ")", 3, 64, false, longest},
+      {"nowhere", 0, 7, true, "nowhere"},
+  };
+  for (const Case& c : cases) {
+    IsLabelNotFound = 0;
+    Ref r = Resolve(c.text.c_str());
+    EXPECT_EQ(r.result, 1) << c.text;
+    EXPECT_EQ(r.value, c.value) << c.text;
+    EXPECT_EQ(r.consumed, c.consumed) << c.text;
+    EXPECT_EQ(IsLabelNotFound != 0, c.notFound) << c.text;
+    EXPECT_STREQ(temp, c.composed.c_str()) << c.text;
+  }
+  pass = 3;
+  int before = ErrorCount;
+  EXPECT_EQ(Resolve("ghost").value, 0);
+  EXPECT_EQ(ErrorCount, before + 1);
+  EXPECT_NE(LastReport().find("error: Label not found: ghost\n"), std::string::npos) << LastReport();
 }
 
 TEST_F(LabelsTest, ReferencesMarkTheEntryThatResolved) {

@@ -115,6 +115,22 @@ TEST_F(LexerTest, LabelCharacters) {
   EXPECT_FALSE(islabchar('\0'));
 }
 
+// Every code, the high ones included, falls in the ASCII classes only.
+TEST_F(LexerTest, CharacterClassesOverEveryCode) {
+  const std::string marks = "_.?!@#";
+  for (int code = 0; code < 256; ++code) {
+    SCOPED_TRACE(code);
+    const char c = (char)code;
+    const bool digit = code >= '0' && code <= '9';
+    const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+    EXPECT_EQ(code >= 1 && code <= 32, IsBlank(c));
+    EXPECT_EQ(digit, IsDigitChar(c));
+    EXPECT_EQ(letter, IsLetterChar(c));
+    EXPECT_EQ(digit || letter, IsAlnumChar(c));
+    EXPECT_EQ(digit || letter || (code && marks.find(c) != std::string::npos), islabchar(c));
+  }
+}
+
 TEST_F(LexerTest, KeywordsMatchInOneCaseFollowedByAKeywordEnd) {
   struct Case {
     const char* text;
@@ -371,6 +387,9 @@ TEST_F(LiteralTest, EveryNumberNotation) {
                             {"12 34h", 12, true, " 34h", ""},
                             {"%101b", 5, true, "b", ""},  // '%' reads decimal digits only
                             {"00000000000000000001", 1, true, "", ""},
+                            {"12.5", 12, true, ".5", ""},  // a digit run ends at a non-letter
+                            {"7_x", 7, true, "_x", ""},
+                            {"09", 9, true, "", ""},
                         });
 }
 

@@ -116,6 +116,10 @@ TEST_F(Reader, ColonsQuotationsAndComments) {
       {" db \"x\n a : b\n", {{" db \"x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},  // quotes end with the line
       {"; x\n a : b\n", {{"; x", 1}, {" a ", 2}, {"\t b", 2}, {"", 3}}},          // comments too
       {"\xA0:x\n", {{"\xA0", 1}, {"\tx", 1}, {"", 2}}},  // a code of 128 or more is a blank here
+      {"x\"a b\":y\n", {{"x\"a b\": y", 1}, {"", 2}}},     // blanks inside quotations do not count
+      {"x'a\tb':y\n", {{"x'a\tb': y", 1}, {"", 2}}},
+      {"x\"';\":y\n", {{"x\"';\": y", 1}, {"", 2}}},       // nor quotes and comment starts
+      {"x'\";//':y\n", {{"x'\";//': y", 1}, {"", 2}}},
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source), c.cuts) << c.source;
 }
@@ -159,6 +163,8 @@ TEST_F(Reader, LineEnds) {
       {"a\n\nb\r\rc\n\r\n\rd", {{"a", 1}, {"", 2}, {"b", 3}, {"", 4}, {"c", 5}, {"", 6}, {"d", 7}, {"", 8}}},
       {"a\n", {{"a", 1}, {"", 2}}},
       {"", {{"", 1}, {"", 2}}},
+      {"a;x\rb;y\r\nc;z\n\rd;\"\n", {{"a;x", 1}, {"b;y", 2}, {"c;z", 3}, {"d;\"", 4}, {"", 5}}},  // in comments
+      {"a \"x\rb 'y\n", {{"a \"x", 1}, {"b 'y", 2}, {"", 3}}},  // and quotations
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.source), c.cuts) << c.source;
 }
@@ -182,6 +188,11 @@ TEST_F(Reader, PairsAndColonRunsAcrossChunks) {
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[2], (Cut{" " + std::string(90, 'a'), 3}));
   EXPECT_EQ(got[3], (Cut{"\tb", 3}));
+  std::string comment = prefix + "; " + std::string(200, 'c') + "\r\nx\n";  // a comment across the chunk end
+  got = CutText(comment);
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(got[2], (Cut{"; " + std::string(200, 'c'), 3}));
+  EXPECT_EQ(got[3], (Cut{"x", 4}));
 }
 
 TEST_F(Reader, LongestLogicalLines) {
@@ -203,6 +214,8 @@ TEST_F(Reader, LineTooLongIsFatal) {
       {"a\n" + std::string(3000, 'x'), "^r.asm\\(2\\):: error: Line too long\n$"},
       {std::string(2044, 'l') + ":x\n", "^r.asm\\(1\\):: error: Line too long\n$"},   // "lll: x" has 2047
       {" a : " + std::string(2045, 'x'), "^r.asm\\(1\\):: error: Line too long\n$"},  // tab + blank + 2045
+      {"a\n db \"" + std::string(2100, 'x') + "\"\n", "^r.asm\\(2\\):: error: Line too long\n$"},
+      {"a\n; " + std::string(2100, ' ') + "\n", "^r.asm\\(2\\):: error: Line too long\n$"},
   };
   for (const auto& c : cases) EXPECT_EXIT(CutText(c.source), testing::ExitedWithCode(2), c.message);
 }

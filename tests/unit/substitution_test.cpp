@@ -77,6 +77,9 @@ TEST_F(SubstitutionTest, NamesCommentsAndQuotations) {
       {{{"X", "1"}}, "ld XX,X_ ; X", "ld XX,X_ "},
       {{{"X", "1"}}, "x.X X.x X.", "x.X X.x X."},  // '.' belongs to the name
       {{{"X", "1"}}, "X?X!X@X#X", "X?X!X@X#X"},
+      {{{"X", "1"}}, "db 1X,2.X,#X", "db 11,2.1,#1"},  // a letter after a digit or mark starts a name
+      {{{"x4F", "9"}}, "ld a,0x4F", "ld a,09"},
+      {{{"_X", "1"}}, "ld a,K_X,_X", "ld a,K_X,1"},  // but not inside one
       {{{"_P", "3"}}, "ld a,_P", "ld a,3"},
       {{{"E", ""}}, "ld a,E b", "ld a, b"},
       {{{"X", "1"}}, "db \"X;X\",X", "db \"X;X\",1"},
@@ -183,6 +186,11 @@ TEST_F(SubstitutionTest, AResultMayHave2047Characters) {
   EXPECT_EQ(Substitute("1234567L"), "1234567" + value);
   EXPECT_EXIT(Substitute("12345678L"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
   EXPECT_EXIT(Substitute("L L"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
+  EXPECT_EQ(Substitute("L+abcdef"), value + "+abcdef");  // a name or a number may end at the limit
+  EXPECT_EQ(Substitute("L+123456"), value + "+123456");
+  EXPECT_EXIT(Substitute("L+abcdefg"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
+  EXPECT_EXIT(Substitute("L+1234567"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
+  EXPECT_EXIT(Substitute("L+abcdefg ; c"), ::testing::ExitedWithCode(2), "error: line too long after macro expansion");
 }
 
 // Array cells need the expression evaluator for the index.

@@ -7,7 +7,8 @@
 namespace hw::cpu {
 
 const char* const NAMES[] = {"Z80", "Z80-STRICT"};
-void (*GetOpcode)() = nullptr;  // encoder of the selected CPU
+void (*GetOpcode)() = nullptr;                                           // encoder of the selected CPU
+void (*GetOpcodeOf)(const char* word, int slot, char* after) = nullptr;  // its entry for a word read already
 
 void Init() { Select((ID)Options::DefaultCpu); }
 
@@ -15,6 +16,7 @@ void Select(ID id) {
   Z80::config::allow_fake_instructions = id == ID::Z80;
   Z80::Init();
   GetOpcode = Z80::GetOpCode;
+  GetOpcodeOf = Z80::GetOpCodeOf;
 }
 
 }  // namespace hw::cpu

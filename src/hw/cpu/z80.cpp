@@ -86,6 +86,14 @@ void GetOpCode() {
   *lp = 0;
 }
 
+void GetOpCodeOf(const char* word, int slot, char* after) {
+  bp = lp;
+  lp = after;
+  if (OpCodeTable.zoek(word, slot, false)) return;
+  Error(msg::UnrecognizedInstruction, bp, EStatus::FromPass3);
+  *lp = 0;
+}
+
 // IM 0|1|2
 void OpCode_IM() {
   static constexpr int Modes[] = {0x46, 0x56, 0x5E};  // second byte of IM 0, IM 1, IM 2

@@ -52,6 +52,9 @@ enum Cond {
 
 void Init();
 void GetOpCode();
+// GetOpCode for the word at lp read already: word, its slot in OpCodeTable
+// (CFunctionTable::Slot) and where it ends.
+void GetOpCodeOf(const char* word, int slot, char* after);
 int GetRegister(char*& p);
 int getz80cond(char*& p);
 int GetByte(char*& p);
