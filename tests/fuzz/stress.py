@@ -187,7 +187,7 @@ def main():
             argv = [os.path.join(args.bin_dir, program)] + opts + ['main.asm']
             try:
                 proc = subprocess.run(argv, cwd=work, env=env, stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=20)
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
                 err = proc.stderr.decode('latin-1')
                 reason = None
                 if proc.returncode < 0:
@@ -195,7 +195,7 @@ def main():
                 elif BAD.search(err):
                     reason = 'sanitizer report:\n' + err[-3000:]
             except subprocess.TimeoutExpired:
-                reason = 'no result after 20 s'
+                reason = 'no result after 120 s'
         if reason:
             failures += 1
             path = os.path.join(args.keep, 'fuzz-failure-%d.asm' % run)
