@@ -55,6 +55,7 @@ inline constexpr char DupSyntaxError[] = "[DUP/REPT] Syntax error";
 inline constexpr char EndRepeatWithoutRepeat[] = "[EDUP/ENDR] End repeat without repeat";
 inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
 inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
+inline constexpr char TooManyReplayedLines[] = "Over 16777216 lines of macros and repeat blocks in one pass";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
 
 }  // namespace msg

@@ -120,22 +120,6 @@ void ParseScriptLine(const char* text, bool parseLabel) {
   memcpy(line, saved.get(), LINEMAX);
 }
 
-// Maps a number into the selected slot or page; false after a report.
-bool CheckDeviceNumber(aint n, aint count, const char* negative, const char* range) {
-  if (!DeviceID) return false;
-  if (n < 0) {
-    Error(negative, lp, EStatus::FromPass2);
-    return false;
-  }
-  if (n >= count) {
-    char text[96];
-    snprintf(text, sizeof text, range, (unsigned long)(count - 1));
-    Error(text, nullptr, EStatus::FromPass3OncePerLine);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void _lua_showerror() {
@@ -189,8 +173,8 @@ void LuaParseLine(const char* text) { ParseScriptLine(text, true); }
 void LuaParseCode(const char* text) { ParseScriptLine(text, false); }
 
 bool LuaSetPage(aint page) {
-  if (!CheckDeviceNumber(page, Device ? Device->PagesCount : 0, "dv.set_page: negative page number are not allowed",
-                         "dv.set_page: page number must be in range 0..%lu"))
+  if (!DeviceID || !CheckDeviceIndex(page, Device->PagesCount, "dv.set_page: negative page number are not allowed",
+                                     "dv.set_page: page number must be in range 0..%lu"))
     return false;
   Slot->Page = Device->GetPage(page);
   CodeGen::CheckPage();
@@ -198,8 +182,8 @@ bool LuaSetPage(aint page) {
 }
 
 bool LuaSetSlot(aint slot) {
-  if (!CheckDeviceNumber(slot, Device ? Device->SlotsCount : 0, "dv.set_slot: negative slot number are not allowed",
-                         "dv.set_slot: slot number must be in range 0..%lu"))
+  if (!DeviceID || !CheckDeviceIndex(slot, Device->SlotsCount, "dv.set_slot: negative slot number are not allowed",
+                                     "dv.set_slot: slot number must be in range 0..%lu"))
     return false;
   Slot = Device->GetSlot(slot);
   Device->CurrentSlot = Slot->Number;

@@ -20,6 +20,7 @@
 #include "tables/labels.h"
 
 CMacroTable MacroTable;  // macros of the current pass
+int ReplayedLines = 0;   // lines replayed in this pass, reset by the pass start
 int ReplayDepth = 0;     // macro expansions and repeat replays now running
 
 namespace {
@@ -108,6 +109,7 @@ void ReplayBody(CStringsList* body) {
   while (lijstp && IsRunning) {
     snprintf(line, LINEMAX, "%s", lijstp->string);
     lijstp = lijstp->next;
+    CountReplayedLine();
     Parse::LineSafe(true);
   }
   --ReplayDepth;
@@ -142,7 +144,12 @@ CMacroTable::CMacroTable() : macros(nullptr) { memset(firstCharUsed, 0, sizeof f
 CMacroTable::~CMacroTable() { delete macros; }
 
 // Runs at a pass start, when no body is being replayed.
+void CountReplayedLine() {
+  if (++ReplayedLines > MAX_REPLAYED_LINES) Error(msg::TooManyReplayedLines, nullptr, EStatus::Fatal, 2);
+}
+
 void CMacroTable::Init() {
+  ReplayedLines = 0;
   memset(firstCharUsed, 0, sizeof firstCharUsed);
   delete macros;
   macros = nullptr;

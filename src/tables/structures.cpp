@@ -35,6 +35,14 @@ char* CopyText(const char* text) {
 
 int Bucket(const char* name) { return (unsigned char)name[0] & 127; }
 
+// Skips blanks and an '@' that marks a global name; true when there was one.
+bool SkipGlobalMark(char*& p) {
+  SkipBlanks(p);
+  if (*p != '@') return false;
+  ++p;
+  return true;
+}
+
 // Reads an optional expression; without one the cursor and value stay put.
 bool OptionalExpression(char*& p, aint& value) {
   char* start = p;
@@ -153,12 +161,7 @@ void AddBlock(CStructure* st) {
 // A nested structure on a definition line: [@]name [values].
 void AddNested(CStructure* st) {
   char* start = lp;
-  bool global = false;
-  SkipBlanks(lp);
-  if (*lp == '@') {
-    global = true;
-    ++lp;
-  }
+  bool global = SkipGlobalMark(lp);
   char* id = GetID(lp);
   CStructure* other = id && *id ? StructureTable.zoek(id, global) : nullptr;
   if (!other) {
@@ -294,13 +297,57 @@ void CStructure::emitlab(const char* labelText) {
     DefineStructureLabel(std::string(labelText) + "." + f->name, WrapAdd(CurAddress, f->offset));
 }
 
+namespace {
+
+// An instance's record as runs of field bytes and fills, emitted only once
+// every value has been read, so that '$' in the values is the record's start.
+struct RecordRun {
+  bool fill;
+  aint value;   // fill byte
+  aint length;  // bytes of the run
+};
+
+struct Record {
+  std::vector<int> bytes;  // field bytes, in order
+  std::vector<RecordRun> runs;
+  aint length = 0;
+
+  void Field(aint value, int width) {
+    if (runs.empty() || runs.back().fill) runs.push_back({false, 0, 0});
+    PushBytes(bytes, value, width);
+    runs.back().length += width;
+    length += width;
+  }
+  void Fill(aint value, aint count) {
+    if (count <= 0) return;
+    runs.push_back({true, value, count});
+    length += count;
+  }
+  void Emit() {
+    const aint start = CurAddress;
+    size_t next = 0;
+    for (const RecordRun& run : runs) {
+      if (run.fill) {
+        CodeGen::EmitBlock(run.value, (unsigned)run.length, false);
+        continue;
+      }
+      std::vector<int> list(bytes.begin() + (long)next, bytes.begin() + (long)(next + (size_t)run.length));
+      next += (size_t)run.length;
+      list.push_back(-1);
+      CodeGen::EmitBytes(list.data());
+    }
+    if (!runs.empty()) PreviousAddress = start;
+  }
+};
+
+}  // namespace
+
 void CStructure::emitmembs(char*& p) {
-  static std::vector<int> bytes;  // reused between instances
-  bytes.clear();
+  Record record;
   int braces = TakeChar(p, '{') ? 1 : 0;
   for (CStructureEntry2* m = membersFirst; m; m = m->next) {
     // Alignment gaps lie between members: they are emitted as zero bytes.
-    while ((aint)bytes.size() < m->offset) bytes.push_back(0);
+    record.Fill(0, WrapSub(m->offset, record.length));
     aint value = m->def;
     switch (m->type) {
       case SMEMBBYTE:
@@ -312,11 +359,11 @@ void CStructure::emitmembs(char*& p) {
         if (m->type == SMEMBBYTE) check8(value, true);
         if (m->type == SMEMBWORD) check16(value, true);
         if (m->type == SMEMBD24) check24(value, true);
-        PushBytes(bytes, value, widths[m->type]);
+        record.Field(value, widths[m->type]);
         SkipOptionalComma(p);
         break;
       }
-      case SMEMBBLOCK: bytes.insert(bytes.end(), (size_t)m->len, (int)(m->def & 255)); break;
+      case SMEMBBLOCK: record.Fill(m->def & 255, m->len); break;
       case SMEMBPARENOPEN:
         if (TakeChar(p, '{')) ++braces;
         break;
@@ -329,14 +376,16 @@ void CStructure::emitmembs(char*& p) {
       default: Error("Internal Error CStructure::emitmembs", nullptr, EStatus::Fatal, 1);
     }
   }
-  while ((aint)bytes.size() < size) bytes.push_back(0);
+  record.Fill(0, WrapSub(size, record.length));
   for (; braces; --braces)
     if (!TakeChar(p, '}')) Error("closing } missing", nullptr, EStatus::FromPass2);
   SkipBlanks(p);
-  if (*p) Error("[STRUCT] Syntax error - too many arguments?", nullptr, EStatus::FromPass2);
-  if (bytes.empty()) return;
-  bytes.push_back(-1);
-  CodeGen::EmitBytes(bytes.data());
+  if (*p) {
+    // One report for the surplus values; the line parser sees no rest.
+    Error("[STRUCT] Syntax error - too many arguments?", nullptr, EStatus::FromPass2);
+    p += strlen(p);
+  }
+  record.Emit();
 }
 
 CStructureTable::CStructureTable() { memset(buckets, 0, sizeof buckets); }
@@ -412,12 +461,7 @@ void StructLine(CStructure* st) {
 
 // STRUCT [@]name [, offset]
 void dirSTRUCT() {
-  bool global = false;
-  SkipBlanks(lp);
-  if (*lp == '@') {
-    global = true;
-    ++lp;
-  }
+  bool global = SkipGlobalMark(lp);
   char* id = GetID(lp);
   if (!id || !*id) {
     Error("[STRUCT] Illegal structure name", nullptr, EStatus::FirstPass);

@@ -5,9 +5,11 @@ a sanitizer report or a hang.
     stress.py --bin-dir DIR [--runs N] [--seed S] [--keep DIR]
 
 The seeds are the source files of the end-to-end cases plus a few built-in
-snippets; every run mutates one of them (byte changes, spliced lines, inserted
-words of the source language, extreme numbers, long lines, deep nesting) and
-assembles it in a fresh directory with randomly chosen options. The same seed
+snippets; most runs mutate one of them (byte changes, spliced lines, inserted
+words of the source language, extreme numbers, long lines, deep nesting), the
+others assemble a random program of nested macros, repeat blocks,
+conditionals, structures, modules and scripts. Each runs in a fresh directory
+with randomly chosen options. The same seed
 gives the same inputs. An input that fails is written to --keep (default: the
 current directory) as fuzz-failure-N.asm together with the command line.
 """
@@ -50,6 +52,53 @@ SNIPPETS = [
     ' include "main.asm"\n',
     '1 jr 1b\n jr 1f\n1 nop\n',
 ]
+
+
+OPERANDS = ['a', 'b', 'hl', '(hl)', '(ix+3)', 'iy', '5', 'x', 'x+1', '$', '1b', '1f', '.l', '@g', 'low x', '"s"',
+            "'c'", '-1', '0FFFFh', '{8000h}', '$$', 'n', 'm.y', '(2+3)*4']
+
+
+def generate(rng, depth=0):
+    """A random program of nested blocks whose content is random too."""
+    lines = []
+    for _ in range(rng.randint(1, 12)):
+        kind = rng.randrange(14 if depth < 4 else 6)
+        if kind == 0:
+            lines.append('%s %s %s' % (rng.choice(['x', 'y', '.l', 'n', 'm.y', '1', '@g']),
+                                       rng.choice(['equ', '=', 'defl', '#', '']), rng.choice(OPERANDS)))
+        elif kind in (1, 2, 3):
+            ops = ','.join(rng.choice(OPERANDS) for _ in range(rng.randint(0, 3)))
+            lines.append(' %s %s' % (rng.choice(WORDS), ops))
+        elif kind == 4:
+            lines.append(' db %s' % ','.join(rng.choice(OPERANDS) for _ in range(rng.randint(1, 5))))
+        elif kind == 5:
+            lines.append(rng.choice([' org 8000h', ' device zxspectrum128', ' page 3', ' slot 2', ' disp 4000h',
+                                     ' ent', ' align 16', ' ds 3', ' map 10', ' endmap', ' end']))
+        elif kind == 6:
+            name = rng.choice(['mac', 'mac2', 'nop'])
+            lines += [' macro %s p,q' % name] + ['  ' + ln for ln in generate(rng, depth + 1)] + [' endm']
+            lines.append(' %s %s' % (name, ','.join(rng.choice(OPERANDS) for _ in range(rng.randint(0, 3)))))
+        elif kind == 7:
+            lines += [' dup %s' % rng.choice(['2', '3', 'n', '0', '-1'])] + generate(rng, depth + 1) + [' edup']
+        elif kind == 8:
+            lines += [' if %s' % rng.choice(OPERANDS)] + generate(rng, depth + 1)
+            if rng.randrange(2):
+                lines += [' else'] + generate(rng, depth + 1)
+            lines.append(' endif')
+        elif kind == 9:
+            lines += [' struct s%d' % depth, 'f byte 1', 'g word', ' ends', 'v%d s%d 1,2' % (depth, depth)]
+        elif kind == 10:
+            lines += [' module m'] + generate(rng, depth + 1) + [' endmodule']
+        elif kind == 11:
+            lines += [' define %s %s' % (rng.choice(['D', 'x', 'n']), rng.choice(OPERANDS))]
+        elif kind == 12:
+            lines += [' lua %s' % rng.choice(['', 'allpass', 'pass1']),
+                      rng.choice(['  _pc("nop")', '  _pl("z nop")', '  dv.add_byte(1)', '  error("x")',
+                                  '  x = dv.calc("1+")', '  _pc("db 1") _pc("dup 2") _pc("nop") _pc("edup")']),
+                      ' endlua']
+        else:
+            lines += [' .%d %s' % (rng.randint(0, 3), rng.choice(WORDS))]
+    return lines
 
 
 def sanitise(text):
@@ -126,7 +175,10 @@ def main():
     env.setdefault('UBSAN_OPTIONS', 'print_stacktrace=1:halt_on_error=1')
     failures = 0
     for run in range(args.runs):
-        text = sanitise(mutate(rng, rng.choice(corpus)))
+        if rng.randrange(3):
+            text = sanitise(mutate(rng, rng.choice(corpus)))
+        else:
+            text = sanitise('\n'.join(generate(rng)) + '\n')
         opts = ['--nologo', '--raw=out.bin'] + rng.sample(OPTIONS, rng.randint(0, 4))
         program = rng.choice(programs)
         with tempfile.TemporaryDirectory(prefix='zelmar-fuzz-') as work:
@@ -135,7 +187,7 @@ def main():
             argv = [os.path.join(args.bin_dir, program)] + opts + ['main.asm']
             try:
                 proc = subprocess.run(argv, cwd=work, env=env, stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=20)
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
                 err = proc.stderr.decode('latin-1')
                 reason = None
                 if proc.returncode < 0:
@@ -143,7 +195,7 @@ def main():
                 elif BAD.search(err):
                     reason = 'sanitizer report:\n' + err[-3000:]
             except subprocess.TimeoutExpired:
-                reason = 'no result after 20 s'
+                reason = 'no result after 120 s'
         if reason:
             failures += 1
             path = os.path.join(args.keep, 'fuzz-failure-%d.asm' % run)

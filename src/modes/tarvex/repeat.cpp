@@ -86,6 +86,7 @@ void ReplayOnce(const SRepeatStack& block) {
     CStringsList* node = lijstp;
     snprintf(line, LINEMAX, "%s", node->string);
     lijstp = node->next;
+    CountReplayedLine();
     Parse::LineSafe(true);
     int advance = 1 + Distance(node->next, lijstp);
     CurrentLocalLine += advance;

@@ -45,6 +45,9 @@ extern CDevicePage* Page;
 extern unsigned char* MemoryPointer;
 
 bool SetDevice(const char* name);
+// A slot or page number below count; false after the negative or range
+// report (range is a format with the highest number allowed).
+bool CheckDeviceIndex(aint number, aint count, const char* negative, const char* range);
 char* GetDeviceName();
 bool IsZXSpectrumDevice(const char* name);
 

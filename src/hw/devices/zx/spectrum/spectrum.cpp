@@ -68,6 +68,20 @@ void InsertDirectives() { RegisterDirectives(DirectivesTable, SpectrumDirectives
 }  // namespace devices
 }  // namespace hw
 
+bool CheckDeviceIndex(aint number, aint count, const char* negative, const char* range) {
+  if (number < 0) {
+    Error(negative, lp, EStatus::FromPass2);
+    return false;
+  }
+  if (number >= count) {
+    char text[96];
+    snprintf(text, sizeof text, range, (unsigned long)(count - 1));
+    Error(text, nullptr, EStatus::FromPass3OncePerLine);
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Reads the slot or page number of SLOT and PAGE, below count; false after a
@@ -82,17 +96,7 @@ bool DeviceNumber(const char* plainWarning, const char* negative, const char* ra
     Error(msg::SyntaxError, nullptr, EStatus::FromPass3OncePerLine);
     return false;
   }
-  if (number < 0) {
-    Error(negative, lp, EStatus::FromPass2);
-    return false;
-  }
-  if (number >= count) {
-    char text[64];
-    snprintf(text, sizeof text, range, (unsigned long)(count - 1));
-    Error(text, nullptr, EStatus::FromPass3OncePerLine);
-    return false;
-  }
-  return true;
+  return CheckDeviceIndex(number, count, negative, range);
 }
 
 // One numeric operand of SAVEBIN; false after a report.
