@@ -258,7 +258,8 @@ constexpr LevelRow kLevels[] = {
 };
 static_assert(sizeof kLevels / sizeof kLevels[0] == PREFIX, "one row per two-operand level");
 
-constexpr uint16_t kTwoOperandLevels = Bit(PREFIX) - 1;
+// The tightest (highest-numbered) level among a nonempty set of level bits.
+int TightestLevel(uint16_t levels) { return 31 - __builtin_clz(levels); }
 
 // A term and the operators of the levels from the tightest out to loosest
 // that follow it, each level's operators combined from left to right; the
@@ -267,18 +268,26 @@ constexpr uint16_t kTwoOperandLevels = Bit(PREFIX) - 1;
 // through every level for each term.
 bool ParseLevels(char*& p, aint& value, int loosest) {
   if (!ParseExpUnair(p, value)) return false;
-  if (!MayStartOperator(p, kTwoOperandLevels)) return true;
-  for (int level = MUL; level >= loosest; --level) {
-    while (MayStartOperator(p, Bit(level))) {
-      const int op = kLevels[level].readOp(p);
-      if (!op) break;
-      aint right;
-      if (!ParseLevels(p, right, level + 1)) {
-        value = 0;
-        return false;
-      }
-      value = kLevels[level].combine(op, value, right);
+  // The levels still open run from the tightest one not yet passed out to
+  // loosest; each round goes straight to the tightest of them with an
+  // operator starting at the cursor, as the level-by-level tests would.
+  for (int level = MUL; level >= loosest;) {
+    SkipBlanks(p);
+    const uint16_t open = (uint16_t)(Bit(level + 1) - Bit(loosest));
+    const uint16_t candidates = kOperatorStarts.of[(unsigned char)*p] & open;
+    if (!candidates) return true;
+    level = TightestLevel(candidates);
+    const int op = kLevels[level].readOp(p);
+    if (!op) {
+      --level;  // no operator of this level after all: the looser ones are next
+      continue;
     }
+    aint right;
+    if (!ParseLevels(p, right, level + 1)) {
+      value = 0;
+      return false;
+    }
+    value = kLevels[level].combine(op, value, right);
   }
   return true;
 }
