@@ -305,6 +305,7 @@ void RepeatStatement(aint count) {
   bool savedListmacro = listmacro;
   listmacro = true;
   for (aint i = 0; i < count; ++i) {
+    CountReplayedLine();
     memcpy(line, statement, n + 2);
     Parse::LineSafe(true);
   }
