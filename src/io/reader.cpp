@@ -7,6 +7,10 @@
 #include <new>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
@@ -170,22 +174,56 @@ char* FindLineEnd(char* from, const char* end) {
   return cr ? cr : lf ? lf : from + n;
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time: a bit for every byte equal to one of the given ones.
+template <typename... Bytes>
+unsigned MatchingBytes(__m128i v, Bytes... bytes) {
+  __m128i any = _mm_setzero_si128();
+  ((any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes)))), ...);
+  return (unsigned)_mm_movemask_epi8(any);
+}
+
+// A bit for every blank of the colon rules: codes 1 to 32 and from 128 on,
+// which are the bytes below 33 as signed values, apart from 0.
+unsigned BlankBytes(__m128i v) {
+  const __m128i blankOrZero = _mm_cmplt_epi8(v, _mm_set1_epi8(33));
+  return (unsigned)_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), blankOrZero));
+}
+
+// The first byte in [from, end) that one of the block tests marks, or the
+// point where fewer than sixteen bytes are left.
+template <typename Test>
+char* ScanBlocks(char* from, const char* end, Test test) {
+  for (; end - from >= 16; from += 16) {
+    if (unsigned bits = test(_mm_loadu_si128((const __m128i*)from))) return from + __builtin_ctz(bits);
+  }
+  return from;
+}
+#endif
+
 // The first byte in [from, end) that stops a run in the current state, or end.
 char* FindRunEnd(char* from, const char* end) {
   if (rlcomment) return FindLineEnd(from, end);
   const unsigned char stop = RunStoppers();
-  auto stops = [stop](char c) { return CutClasses.of[(unsigned char)c] & stop; };
-  for (; end - from >= 4; from += 4) {  // four bytes for one test of the bound
-    if (stops(from[0])) return from;
-    if (stops(from[1])) return from + 1;
-    if (stops(from[2])) return from + 2;
-    if (stops(from[3])) return from + 3;
+#if defined(__SSE2__)
+  if (rlsquotes) {
+    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\''); });
+  } else if (rldquotes) {
+    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '"'); });
+  } else {
+    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\'', '"', ':', ';', '/'); });
   }
-  while (from < end && !stops(*from)) ++from;
+  if (end - from >= 16) return from;
+#endif
+  while (from < end && !(CutClasses.of[(unsigned char)*from] & stop)) ++from;
   return from;
 }
 
 bool HasBlank(const char* from, const char* end) {
+#if defined(__SSE2__)
+  from = ScanBlocks(const_cast<char*>(from), end, BlankBytes);
+  if (end - from >= 16) return true;
+#endif
   while (from < end && !(CutClasses.of[(unsigned char)*from] & CUT_BLANK)) ++from;
   return from < end;
 }
