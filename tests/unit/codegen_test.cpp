@@ -458,3 +458,23 @@ TEST(ExportFile, EachLineIsNameEquAndEightHexDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// OUTPUT's rewind and append modes position an existing file; a file that
+// cannot be positioned (here a pipe) stops the run with status 3.
+TEST(OutputFile, RewindAndAppendStopWhenTheFileCannotBePositioned) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+  Options::NoDestinationFile = false;
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    Options::DestionationFName = name;
+    EXPECT_EXIT(OpenDest(mode), ::testing::ExitedWithCode(3), "File seek error \\(OUTPUT\\)");
+  }
+  close(ends[0]);
+  close(ends[1]);
+}
+
+}  // namespace
