@@ -1,8 +1,8 @@
 # OUTPUT's mode letter: append adds at the end of an existing file, rewind
 # overwrites it from the start and keeps its tail, truncate (also the
 # default) empties it; missing files are created in every mode. Another
-# letter is a syntax error and truncates. (Pass 4 does not repeat the error:
-# the same line had the last error of pass 3.)
+# letter is a syntax error and truncates, and so is a blank between the
+# comma and the letter, which leaves the letter to the line parser.
 exit: 2
 === file a.bin hex
 11 22 33 44 55
@@ -13,6 +13,8 @@ exit: 2
 === file d.bin hex
 11 22 33 44 55
 === file x.bin hex
+11 22
+=== file y.bin hex
 11 22
 === file main.asm
  output "a.bin",a
@@ -29,6 +31,8 @@ exit: 2
  db 0xE1
  output "x.bin",x
  db 0xF1
+ output "y.bin", a
+ db 0xF2
 === out a.bin
 11 22 33 44 55 A1 A2
 === out r.bin
@@ -43,8 +47,15 @@ D1
 E1
 === out x.bin
 F1
+=== out y.bin
+F2
 === stdout
-@passes 0 0 1
-Errors: 1, warnings: 0, compiled: 15 lines, work time: <TIME> seconds.
+@passes 0 0 3
+Errors: 6, warnings: 0, compiled: 17 lines, work time: <TIME> seconds.
 === stderr
 main.asm(13):: error: Syntax error: output "x.bin",x
+main.asm(15):: error: Syntax error: output "y.bin", a
+main.asm(15):: error: Unexpected: a
+error: Syntax error: output "x.bin",x
+error: Syntax error: output "y.bin", a
+error: Unexpected: a
