@@ -23,10 +23,11 @@ aint StartAddress = -1;               // start address given to END, -1 when non
 
 namespace {
 
-// One operand of ORG; false after a report.
-bool OrgValue(aint& value) {
+// One operand of ORG; false after a report. Only the address under a device
+// quotes the rest of the line.
+bool OrgValue(aint& value, bool quote) {
   if (Parse::Expression(lp, value)) return true;
-  Error("[ORG] Syntax error", lp, EStatus::FromPass3OncePerLine);
+  Error("[ORG] Syntax error", quote ? lp : nullptr, EStatus::FromPass3OncePerLine);
   return false;
 }
 
@@ -34,7 +35,7 @@ bool OrgValue(aint& value) {
 // slot the new address lies in.
 void MapOrgPage() {
   aint page;
-  if (!OrgValue(page)) return;
+  if (!OrgValue(page, false)) return;
   if (page < 0) return Error("[ORG] Negative page number are not allowed", lp, EStatus::FromPass2);
   if (page >= Device->PagesCount) {
     char text[64];
@@ -59,7 +60,7 @@ int OutputMode(char letter) {
 // ORG address [, page]
 void dirORG() {
   aint address;
-  if (!OrgValue(address)) return;
+  if (!OrgValue(address, DeviceID != nullptr)) return;
   CurAddress = address;
   if (!DeviceID) return;
   if (comma(lp)) MapOrgPage();

@@ -1,5 +1,6 @@
-# The messages of DEVICE, SLOT, PAGE and ORG's page operand. A refused
+# The messages of DEVICE, SLOT, PAGE and ORG under a device. A refused
 # DEVICE leaves plain mode; an operand that is no name stays on the line.
+# A missing ORG address quotes the rest of the line, a missing page does not.
 args: --nologo --tarvex-mode main.asm
 exit: 2
 === file main.asm
@@ -18,9 +19,10 @@ exit: 2
  org 0xC000,
  device zxspectrum1024
  page 64
+ org
 === stdout
-@passes 0 3 17
-Errors: 31, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
+@passes 0 3 18
+Errors: 33, warnings: 0, compiled: 17 lines, work time: <TIME> seconds.
 === stderr
 main.asm(6):: error: [SLOT] Negative slot number are not allowed: 
 main.asm(8):: error: [PAGE] Negative page number are not allowed: 
@@ -37,8 +39,9 @@ main.asm(9):: error: Syntax error
 main.asm(10):: error: Syntax error
 main.asm(11):: error: [ORG] Page number must be in range 0..7
 main.asm(12):: error: [ORG] Negative page number are not allowed: 
-main.asm(13):: error: [ORG] Syntax error: 
+main.asm(13):: error: [ORG] Syntax error
 main.asm(15):: error: [PAGE] Page number must be in range 0..63
+main.asm(16):: error: [ORG] Syntax error: 
 error: [DEVICE] Invalid parameter
 error: [DEVICE] Syntax error
 error: Unexpected: 48
@@ -51,5 +54,6 @@ error: Syntax error
 error: Syntax error
 error: [ORG] Page number must be in range 0..7
 error: [ORG] Negative page number are not allowed: 
-error: [ORG] Syntax error: 
+error: [ORG] Syntax error
 error: [PAGE] Page number must be in range 0..63
+error: [ORG] Syntax error: 
