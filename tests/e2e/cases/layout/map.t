@@ -1,5 +1,6 @@
 # MAP starts a counter for field labels, each advancing it by its size;
-# "##" rounds the counter up; ENDMAP brings back the counter that MAP saved.
+# "##" rounds the counter up, to a multiple of 4 when its operand is
+# missing; ENDMAP brings back the counter that MAP saved.
 exit: 2
 === file main.asm
  output "out.bin"
@@ -22,12 +23,18 @@ h # 0
  endmap
  dw e,f,g,h
  endmap
+ map 5
+ ##
+i # 1
+ endmap
+ dw i
 === out out.bin
 0A 00 0C 00 0D 00 10 00
 05 00 08 00 0C 00 00 01
+08 00                   ; "##" alone: 5 up to 8
 === stdout
 @passes 0 1 2
-Errors: 3, warnings: 0, compiled: 21 lines, work time: <TIME> seconds.
+Errors: 3, warnings: 0, compiled: 26 lines, work time: <TIME> seconds.
 === stderr
 main.asm(20):: error: ENDMAP without MAP
 main.asm(20):: error: ENDMAP without MAP
