@@ -1,6 +1,8 @@
 // Inclusion of files of raw bytes (INCBIN and the Hobeta and disk-image
 // readers).
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -22,11 +24,15 @@ constexpr unsigned NO_VALUE = 0xFFFFFFFFu;  // an offset or length the source le
 unsigned char ChunkBuffer[DESTBUFLEN];  // bytes of a counted inclusion on their way out
 
 // Opens the file for reading and gives its size. Only regular files are
-// read: a device file or a directory has no size and could be endless.
+// read: a device file, a named pipe or a directory has no size and could be
+// endless. The open does not block, so that a pipe without a writer is
+// refused instead of waited for.
 FILE* OpenBinary(const char* fileName, const char* shown, uint64_t& fileSize) {
   char* path = GetPath(fileName, fileName[0] != '<');
-  FILE* file = *path ? fopen(path, "rb") : nullptr;
+  int fd = *path ? open(path, O_RDONLY | O_NONBLOCK) : -1;
   delete[] path;
+  FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+  if (!file && fd >= 0) close(fd);
   if (!file) Error(msg::ErrorOpeningFile, shown, EStatus::Fatal, 4);
   struct stat st;
   if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) Error(msg::ReadError, nullptr, EStatus::Fatal, 3);

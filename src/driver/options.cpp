@@ -1,6 +1,7 @@
 // Command-line options, the include-directory list and the file search.
 #include "driver/options.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,8 +234,9 @@ char* GetPath(const char* name, bool currentDirFirst) { return GetPath(name, nul
 bool FileExists(const char* path) {
   struct stat st;
   if (stat(path, &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  FILE* f = fopen(path, "rb");
-  if (!f) return false;
-  fclose(f);
+  // Opened without blocking: a named pipe with no writer must not hang the test.
+  int fd = open(path, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }

@@ -1,6 +1,7 @@
 // Emission: the address counters in each pass, the output buffer, device
 // memory, the end of memory, binary inclusion and reading memory back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -428,8 +429,13 @@ TEST_F(BinaryInclusion, ShortFilesAndMissingFilesAreFatal) {
   EXPECT_EXIT(CodeGen::BinIncFile("/nonexistent/none.bin", 0, 0), ::testing::ExitedWithCode(4),
               "Error opening file: /nonexistent/none.bin");
   EXPECT_EXIT(CodeGen::BinIncFile("/tmp", 0, 0), ::testing::ExitedWithCode(4), "Error opening file: /tmp");
-  // A device file has no end: it is refused instead of read for ever.
+  // A device file has no end: it is refused instead of read for ever, and
+  // a named pipe without a writer is refused instead of waited for.
   EXPECT_EXIT(CodeGen::BinIncFile("/dev/zero", 0, 0), ::testing::ExitedWithCode(3), "Read error");
+  std::string pipe = path + ".pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EXIT(CodeGen::BinIncFile(pipe.c_str(), 0, 0), ::testing::ExitedWithCode(3), "Read error");
+  unlink(pipe.c_str());
 }
 
 }  // namespace
