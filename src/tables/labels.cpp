@@ -481,6 +481,9 @@ void Init() {
   SetParent("_", 1);
   macrolabp = nullptr;
   macronummer = 0;
+  // A module left open at the end of the sources would otherwise prefix the
+  // labels of the next pass differently from this one.
+  while (!Modules.IsEmpty()) Modules.End();
   DefineTable.Init();
   MacroDefineTable.Init();
   MacroTable.Init();
