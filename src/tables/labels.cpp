@@ -301,6 +301,15 @@ void CLocalLabelTable::Insert(aint number, aint value) {
   last = e;
 }
 
+// The lines of a pass come in the same order as in pass 1, so the entries
+// are met in recording order and the search goes on where the last one ended.
+void CLocalLabelTable::Settle(aint number, aint value) {
+  CLocalLabelTableEntry* e = settling;
+  while (e && e->line < CompiledCurrentLine) e = e->next;
+  settling = e;
+  if (e && e->line == CompiledCurrentLine && e->number == number) e->value = value;
+}
+
 // The first label with the number recorded after the current line.
 aint CLocalLabelTable::zoekf(aint number) {
   CLocalLabelTableEntry* e = first;
@@ -484,6 +493,7 @@ void Init() {
   // A module left open at the end of the sources would otherwise prefix the
   // labels of the next pass differently from this one.
   while (!Modules.IsEmpty()) Modules.End();
+  LocalLabelTable.settling = LocalLabelTable.first;
   DefineTable.Init();
   MacroDefineTable.Init();
   MacroTable.Init();
