@@ -307,7 +307,11 @@ void CLocalLabelTable::Settle(aint number, aint value) {
   CLocalLabelTableEntry* e = settling;
   while (e && e->line < CompiledCurrentLine) e = e->next;
   settling = e;
-  if (e && e->line == CompiledCurrentLine && e->number == number) e->value = value;
+  for (; e && e->line == CompiledCurrentLine; e = e->next)
+    if (e->number == number) {
+      e->value = value;
+      return;
+    }
 }
 
 // The first label with the number recorded after the current line.
