@@ -182,7 +182,7 @@ void dirINCTRD() {
   for (int i = 0; i < 128 && !found; ++i) {
     if (fread(entry, 1, sizeof entry, f) != sizeof entry) {
       fclose(f);
-      return Refuse("[INCTRD] Read error", EStatus::FromPass3OncePerLine);
+      return Error("[INCTRD] Read error", image.get(), EStatus::FromPass3OncePerLine);
     }
     found = !memcmp(entry, name.data(), name.size() < 16 ? name.size() : 16);
   }
