@@ -2,6 +2,7 @@
 // device memory to an image, and writing a Hobeta file.
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -199,7 +200,8 @@ bool SaveHobeta(const char* file, const HobetaFilename& name, aint start, aint l
     return false;
   }
   if (start < 0) start = 0;
-  if (start + length > 0xFFFF || length <= 0) length = 0x10000 - start;
+  // The sum is taken wide: a length near the top of the value range must not wrap.
+  if ((int64_t)start + length > 0xFFFF || length <= 0) length = 0x10000 - start;
   std::vector<unsigned char> data(17 + (size_t)length, 0);
   PutName(data.data(), name, IsBasic(name) ? (unsigned)length : (unsigned)start);
   PutWord(&data[11], (unsigned)length);
