@@ -1,7 +1,8 @@
 # The operand checks of SAVETRD and SAVEHOB: a doubled or missing comma, a
 # start beyond FFFFh, a negative length or autostart and an unreadable value
 # are refused in pass 3 (and repeated in pass 4); the image stays empty.
-# EMPTYTRD refuses an empty name, in pass 3 only.
+# A length above 10000h passes the directive but not the image writer, which
+# reports it in pass 3 only; EMPTYTRD refuses an empty name, in pass 3 only.
 exit: 2
 args: --nologo --tarvex-mode main.asm
 === file main.asm
@@ -15,10 +16,11 @@ args: --nologo --tarvex-mode main.asm
  savetrd "disk.trd","a.C",(
  savehob "f.hob","f.C",10000h
  savehob "f.hob","f.C",8000h,-1
+ savetrd "disk.trd","a.C",8000h,20000h
  emptytrd ""
 === stdout
-@passes 0 0 10
-Errors: 19, warnings: 0, compiled: 12 lines, work time: <TIME> seconds.
+@passes 0 0 11
+Errors: 20, warnings: 0, compiled: 13 lines, work time: <TIME> seconds.
 === stderr
 main.asm(3):: error: [SAVETRD] Syntax error. No parameters: savetrd "disk.trd",,8000h
 main.asm(3):: error: Unexpected: 8000h
@@ -29,7 +31,8 @@ main.asm(7):: error: [SAVETRD] Negative values are not allowed: savetrd "disk.tr
 main.asm(8):: error: [SAVETRD] Syntax error: savetrd "disk.trd","a.C",(
 main.asm(9):: error: [SAVEHOB] Values more than FFFFh are not allowed: savehob "f.hob","f.C",10000h
 main.asm(10):: error: [SAVEHOB] Negative values are not allowed: savehob "f.hob","f.C",8000h,-1
-main.asm(11):: error: [EMPTYTRD] Syntax error: emptytrd ""
+main.asm(11):: error: zx.trdimage_addfile: length more than 10000h are not allowed: savetrd "disk.trd","a.C",8000h,20000h
+main.asm(12):: error: [EMPTYTRD] Syntax error: emptytrd ""
 error: [SAVETRD] Syntax error. No parameters: savetrd "disk.trd",,8000h
 error: Unexpected: 8000h
 error: [SAVETRD] Syntax error. No parameters: savetrd "disk.trd","a.C"
