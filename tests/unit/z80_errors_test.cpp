@@ -128,6 +128,13 @@ TEST_F(Z80Errors, ValuePath) {
       {"ld (hl),sp", "36 00", "error: Operand expected\n"},  {"ld (hl),ixh", "36 00", "error: Operand expected\n"},
       {"ld (hl),af", "36 00", "error: Operand expected\n"},  {"out (c),f", "ED 71", "error: Operand expected\n"},
       {"out (c),ixl", "ED 71", "error: Operand expected\n"},
+      // Inside brackets the value reader then meets the closing bracket,
+      // which the expression evaluator reports first.
+      {"ld (sp),a", "32 00 00", "error: Syntax error: ),a\nerror: Operand expected\n"},
+      {"in a,(b)", "DB 00", "error: Syntax error: )\nerror: Operand expected\n"},
+      {"out (a),a", "D3 00", "error: Syntax error: ),a\nerror: Operand expected\n"},
+      // The target's "Operand expected" is shown once per line, so not after that.
+      {"jp (bc)", "C3 00 00", "error: Syntax error: )\n", ")"},
   };
   Check(rows);
 }
