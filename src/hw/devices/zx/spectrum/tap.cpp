@@ -9,6 +9,7 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
@@ -219,12 +220,16 @@ void Save128K(FILE* f, unsigned short start) {
 
 bool SaveTAP_ZX(const char* fname, unsigned short start) {
   FILE* f = fopen(fname, "wb");
-  if (!f) Error("Error opening file for writing", fname, EStatus::Fatal, -4);
+  if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   WriteBasicLoader(f);
   if (!strcmp(DeviceID, "ZXSPECTRUM48")) Save48K(f, start);
   else Save128K(f, start);
-  fclose(f);
-  return true;
+  // The blocks go through the stream's buffer: a failed write shows in its
+  // error flag or, for the last buffer, when the file is closed.
+  bool ok = !ferror(f);
+  if (fclose(f) != 0) ok = false;
+  if (!ok) Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
+  return ok;
 }
 
 // SAVETAP filename [, start]

@@ -10,6 +10,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -133,7 +134,7 @@ bool IsBasic(const HobetaFilename& name) { return name.size() == 9 && name[8] ==
 bool TRD_SaveEmpty(const char* file) {
   FILE* f = fopen(file, "wb");
   if (!f) {
-    Error("Error opening file", file, EStatus::FromPass3OncePerLine);
+    Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);
     return false;
   }
   std::vector<unsigned char> image(TRD_IMAGE_SIZE, 0);
@@ -143,7 +144,7 @@ bool TRD_SaveEmpty(const char* file) {
   memset(&image[SYS_LABEL], ' ', 8);
   bool ok = fwrite(image.data(), 1, TRD_IMAGE_SIZE, f) == TRD_IMAGE_SIZE;
   if (fclose(f) != 0) ok = false;
-  if (!ok) Error("Write error (disk full?)", file, EStatus::FromPass3OncePerLine);
+  if (!ok) Error(msg::WriteError, file, EStatus::FromPass3OncePerLine);
   return ok;
 }
 
@@ -155,7 +156,7 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
   }
   if (!CheckAddArguments(start, length)) return false;
   FILE* f = fopen(image, "r+b");
-  if (!f) Error("Error opening file", image, EStatus::Fatal, -4);
+  if (!f) Error(msg::ErrorOpeningFile, image, EStatus::Fatal, -4);
   std::vector<unsigned char> data;
   if (!ReadImage(image, f, data)) {
     fclose(f);
@@ -196,7 +197,7 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
 bool SaveHobeta(const char* file, const HobetaFilename& name, aint start, aint length) {
   FILE* f = fopen(file, "wb");
   if (!f) {
-    Error("Error opening file", file, EStatus::FromPass3OncePerLine);
+    Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);
     return false;
   }
   if (start < 0) start = 0;
