@@ -15,6 +15,7 @@
 #include "parser/expression.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
+#include "parser/substitution.h"
 #include "tables/defines.h"
 #include "tables/labels.h"
 #include "tables/macros.h"
@@ -54,6 +55,23 @@ void AlignMap(char* p) {
   aint mask = Parse::Expression(p, n) ? WrapSub(n, 1) : 3;
   synerr = true;
   AddressOfMAP = WrapAdd(AddressOfMAP, WrapNeg(AddressOfMAP) & mask);
+}
+
+// Whether the count of a DUP met while its enclosing block records will
+// parse when the line is replayed. The recorded line is raw, so the count is
+// read as the replay reads it, with defines and macro arguments replaced:
+// taken raw, such a name would be looked up as a label, reported as missing
+// in pass 3 and left in the label table. The block-comment state belongs to
+// the lines around and is kept.
+bool NestedCountParses(char* text) {
+  const int savedComlin = comlin, savedComnxtlin = comnxtlin, savedSteps = replacedefineteller;
+  comlin = comnxtlin = replacedefineteller = 0;
+  char* p = ReplaceDefine(text);
+  comlin = savedComlin;
+  comnxtlin = savedComnxtlin;
+  replacedefineteller = savedSteps;
+  aint count;
+  return Parse::Expression(p, count);
 }
 
 // Nodes from `from` up to, not including, `to` (the list end when absent).
@@ -170,7 +188,7 @@ void dirDUP() {
   aint count;
   if (TopIsRecording()) {
     // A DUP inside the body being recorded: only its EDUP must be matched.
-    if (Parse::Expression(lp, count))
+    if (NestedCountParses(lp))
       ++RepeatStack.back().nestLevel;
     else
       Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
