@@ -57,21 +57,19 @@ void AlignMap(char* p) {
   AddressOfMAP = WrapAdd(AddressOfMAP, WrapNeg(AddressOfMAP) & mask);
 }
 
-// Whether the count of a DUP met while its enclosing block records will
-// parse when the line is replayed. The recorded line is raw, so the count is
-// read as the replay reads it, with defines and macro arguments replaced:
-// taken raw, such a name would be looked up as a label, reported as missing
-// in pass 3 and left in the label table. The block-comment state belongs to
-// the lines around and is kept.
-bool NestedCountParses(char* text) {
+// A recorded line as its replay will read it: defines and macro arguments
+// replaced, comments dropped. What acts on a line while it is recorded (the
+// count of a nested DUP, "##") reads it through here, since taken raw such a
+// name would be looked up as a label, reported as missing in pass 3 and read
+// as 0. The block-comment state belongs to the lines around and is kept.
+char* AsReplayed(char* text) {
   const int savedComlin = comlin, savedComnxtlin = comnxtlin, savedSteps = replacedefineteller;
   comlin = comnxtlin = replacedefineteller = 0;
-  char* p = ReplaceDefine(text);
+  char* replayed = ReplaceDefine(text);
   comlin = savedComlin;
   comnxtlin = savedComnxtlin;
   replacedefineteller = savedSteps;
-  aint count;
-  return Parse::Expression(p, count);
+  return replayed;
 }
 
 // Nodes from `from` up to, not including, `to` (the list end when absent).
@@ -172,7 +170,7 @@ void ParseDirective_REPT() {
   SkipBlanks(lp);
   blockReplayed = false;
   if (lp[0] == '#' && lp[1] == '#') {
-    AlignMap(lp + 2);
+    AlignMap(AsReplayed(lp + 2));
   } else {
     char* wordStart = lp;
     char* word = getinstr(lp);
@@ -188,7 +186,8 @@ void dirDUP() {
   aint count;
   if (TopIsRecording()) {
     // A DUP inside the body being recorded: only its EDUP must be matched.
-    if (NestedCountParses(lp))
+    char* replayed = AsReplayed(lp);
+    if (Parse::Expression(replayed, count))
       ++RepeatStack.back().nestLevel;
     else
       Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
