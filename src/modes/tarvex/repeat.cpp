@@ -32,12 +32,12 @@ bool TopIsRecording() { return !RepeatStack.empty() && !RepeatStack.back().repla
 // Reports a block that was never closed at its DUP line.
 void ReportNotClosed(const SRepeatStack& block, EStatus status) {
   char savedName[LINEMAX];
-  snprintf(savedName, sizeof savedName, "%s", filename);
+  CopyCut(savedName, sizeof savedName, filename);
   int savedLine = CurrentLocalLine;
-  snprintf(filename, sizeof filename, "%s", block.fileName.c_str());
+  CopyCut(filename, sizeof filename, block.fileName.c_str());
   CurrentLocalLine = block.localLine;
   Error(msg::RepeatNotClosed, nullptr, status, 2);
-  snprintf(filename, sizeof filename, "%s", savedName);
+  CopyCut(filename, sizeof filename, savedName);
   CurrentLocalLine = savedLine;
 }
 
@@ -100,7 +100,7 @@ void ReplayOnce(const SRepeatStack& block) {
   lijstp = block.first;
   while (lijstp && IsRunning) {
     CStringsList* node = lijstp;
-    snprintf(line, LINEMAX, "%s", node->string);
+    CopyCut(line, LINEMAX, node->string);
     lijstp = node->next;
     CountReplayedLine();
     Parse::LineSafe(true);
@@ -122,7 +122,7 @@ void ReplayTopBlock() {
   if (ReplayDepth >= MAX_REPLAY_DEPTH) Error(msg::ReplaysNestedTooDeep, nullptr, EStatus::Fatal, 2);
 
   char savedLine[LINEMAX];
-  snprintf(savedLine, sizeof savedLine, "%s", line);
+  CopyCut(savedLine, sizeof savedLine, line);
   int savedLocalLine = CurrentLocalLine, savedGlobalLine = CurrentGlobalLine;
   bool savedListmacro = listmacro, savedLijst = lijst;
   CStringsList* savedLijstp = lijstp;
@@ -143,7 +143,7 @@ void ReplayTopBlock() {
   lijst = savedLijst;
   lijstp = savedLijstp;
   listmacro = savedListmacro;
-  snprintf(line, LINEMAX, "%s", savedLine);
+  CopyCut(line, LINEMAX, savedLine);
   CodeGen::ListFile();
   blockReplayed = true;
 }
