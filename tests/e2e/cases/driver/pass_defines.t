@@ -1,6 +1,7 @@
 # _PASS is the number of the pass; _ERRORS reads "0" at the start of every
 # pass and after each report the total over all passes so far: in pass 3 it
-# goes from 0 to 3 and 4 after the two errors of pass 2.
+# reads 0, then 3 and 4 (the two errors of pass 2 and the first, then the
+# second of pass 3).
 args: --nologo --raw=out.bin main.asm
 exit: 2
 === file main.asm
