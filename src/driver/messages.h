@@ -58,4 +58,7 @@ inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or rep
 inline constexpr char TooManyReplayedLines[] = "Over 16777216 lines of macros and repeat blocks in one pass";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
 
+// ZX Spectrum file formats.
+inline constexpr char ErrorOpeningFileForWriting[] = "Error opening file for writing";
+
 }  // namespace msg

@@ -323,20 +323,13 @@ void EndOfFile(bool parse) {
   if (parse) ParseStatement();
 }
 
-// Copies a replayed line into the line buffer, cut to the buffer's size.
-void CopyToLine(const char* text) {
-  size_t n = strnlen(text, LINEMAX - 1);
-  memcpy(line, text, n);
-  line[n] = 0;
-}
-
 // Takes the next line of a block into `line`: from the replay list in list
 // mode, otherwise from the file. False when the block ends without a keyword.
 bool NextBlockLine() {
   if (!IsRunning) return false;
   if (lijst) {
     if (!lijstp) return false;
-    CopyToLine(lijstp->string);
+    CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
     return true;
   }
@@ -494,7 +487,7 @@ void OpenFile(const char* name, bool currentDirFirst) {
   FP_Input = nullptr;
   --IncludeLevel;
   CurrentDirectory = savedDir;
-  snprintf(filename, sizeof filename, "%s", savedName.c_str());
+  CopyCut(filename, sizeof filename, savedName.c_str());
   if (CurrentLocalLine > maxlin) maxlin = CurrentLocalLine;
   CurrentLocalLine = savedLine;
 }

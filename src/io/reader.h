@@ -2,6 +2,7 @@
 // offers the block readers used by conditionals, macros and scripts.
 #pragma once
 #include <cstdio>
+#include <cstring>
 
 class CStringsList;
 
@@ -34,6 +35,14 @@ extern bool rlsquotes;
 extern bool rldquotes;
 extern bool rlnewline;
 extern bool rlsplitcounted;
+
+// Copies a text into a buffer of the given size, cut to fit. Replayed lines
+// and saved lines are copied this way, without the formatting machinery.
+inline void CopyCut(char* to, size_t room, const char* from) {
+  const size_t n = strnlen(from, room - 1);
+  memcpy(to, from, n);
+  to[n] = 0;
+}
 
 void DvioInit();
 // Puts the line cutter in its state for the start of a file: empty chunk,

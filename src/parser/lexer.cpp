@@ -473,9 +473,18 @@ int needa(char*& p, const char* keyA, int codeA, const char* keyB, int codeB, co
   return 0;
 }
 
+// A bracket inside a character constant neither opens nor closes anything:
+// a quote that has its closing quote is stepped over with its text, so that
+// (')') is one parenthesis around the constant.
 char* getparen(char* p) {
   SkipBlanks(p);
   for (int depth = 0; *p; ++p) {
+    if (*p == '\'' || *p == '"') {
+      char* end = p + 1;
+      for (aint c; *end && *end != *p;) ReadConstChar(end, c, false);
+      if (*end) p = end;
+      continue;
+    }
     if (*p == '(') ++depth;
     if (*p != ')' || depth == 0) continue;  // a ')' before any '(' closes nothing
     if (--depth == 0) {

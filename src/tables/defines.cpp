@@ -68,35 +68,41 @@ void CDefineTable::Add(const char* name, const char* value, CStringsList* arrayI
   if (FindDuplicate(name)) Error("Duplicate define", name, EStatus::FromPass2);
   CDefineTableEntry*& head = buckets[Bucket(name)];
   head = new CDefineTableEntry(name, value, arrayItems, head);
+  newest.erase(head->name);
+  newest.emplace(head->name, head);
 }
 
 char* CDefineTable::Get(const char* name) {
   lastArray = nullptr;
-  for (CDefineTableEntry* e = buckets[Bucket(name)]; e; e = e->next) {
-    if (strcmp(e->name, name)) continue;
-    lastArray = e->arrayItems;
-    return e->value;
-  }
-  return nullptr;
+  auto found = newest.find(name);
+  if (found == newest.end()) return nullptr;
+  lastArray = found->second->arrayItems;
+  return found->second->value;
 }
 
-bool CDefineTable::FindDuplicate(const char* name) const {
-  if (!*name) return false;
-  for (CDefineTableEntry* e = buckets[Bucket(name)]; e; e = e->next)
-    if (!strcmp(e->name, name)) return true;
-  return false;
-}
+bool CDefineTable::FindDuplicate(const char* name) const { return *name && newest.count(name); }
 
 void CDefineTable::Replace(const char* name, const char* value) {
-  for (CDefineTableEntry* e = buckets[Bucket(name)]; e; e = e->next) {
-    if (strcmp(e->name, name)) continue;
+  auto found = newest.find(name);
+  if (found != newest.end()) {
     char* copy = CopyValue(value);
-    delete[] e->value;
-    e->value = copy;
+    delete[] found->second->value;
+    found->second->value = copy;
     return;
   }
   CDefineTableEntry*& head = buckets[Bucket(name)];
   head = new CDefineTableEntry(name, value, nullptr, head);
+  newest.emplace(head->name, head);
+}
+
+// After the newest entry of a name is gone, an older one of the same name
+// further down its bucket is found again.
+void CDefineTable::ShowOlder(CDefineTableEntry* from, const char* name) {
+  for (CDefineTableEntry* e = from; e; e = e->next) {
+    if (strcmp(e->name, name)) continue;
+    newest.emplace(e->name, e);
+    return;
+  }
 }
 
 bool CDefineTable::Remove(const char* name) {
@@ -105,6 +111,8 @@ bool CDefineTable::Remove(const char* name) {
     CDefineTableEntry* gone = *link;
     *link = gone->next;
     if (lastArray == gone->arrayItems) lastArray = nullptr;
+    newest.erase(gone->name);
+    ShowOlder(gone->next, gone->name);
     delete gone;
     return true;
   }
@@ -112,6 +120,7 @@ bool CDefineTable::Remove(const char* name) {
 }
 
 void CDefineTable::RemoveAll() {
+  newest.clear();
   for (CDefineTableEntry*& head : buckets) {
     while (head) {
       CDefineTableEntry* gone = head;

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A singly linked list node owning one text; destroying a node destroys the
@@ -44,6 +46,10 @@ class CDefineTable {
 
  private:
   CDefineTableEntry* buckets[128];
+  // The newest entry of every name, so that a lookup does not walk a bucket
+  // that holds hundreds of names with the same first character.
+  std::unordered_map<std::string_view, CDefineTableEntry*> newest;
+  void ShowOlder(CDefineTableEntry* from, const char* name);
 };
 
 class CMacroDefineTable {

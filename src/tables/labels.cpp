@@ -301,6 +301,19 @@ void CLocalLabelTable::Insert(aint number, aint value) {
   last = e;
 }
 
+// The lines of a pass come in the same order as in pass 1, so the entries
+// are met in recording order and the search goes on where the last one ended.
+void CLocalLabelTable::Settle(aint number, aint value) {
+  CLocalLabelTableEntry* e = settling;
+  while (e && e->line < CompiledCurrentLine) e = e->next;
+  settling = e;
+  for (; e && e->line == CompiledCurrentLine; e = e->next)
+    if (e->number == number) {
+      e->value = value;
+      return;
+    }
+}
+
 // The first label with the number recorded after the current line.
 aint CLocalLabelTable::zoekf(aint number) {
   CLocalLabelTableEntry* e = first;
@@ -481,6 +494,10 @@ void Init() {
   SetParent("_", 1);
   macrolabp = nullptr;
   macronummer = 0;
+  // A module left open at the end of the sources would otherwise prefix the
+  // labels of the next pass differently from this one.
+  while (!Modules.IsEmpty()) Modules.End();
+  LocalLabelTable.settling = LocalLabelTable.first;
   DefineTable.Init();
   MacroDefineTable.Init();
   MacroTable.Init();

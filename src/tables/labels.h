@@ -76,10 +76,14 @@ struct CLocalLabelTableEntry {
 class CLocalLabelTable {
  public:
   void Insert(aint number, aint value);
+  // Gives the label recorded for this line with this number its address in
+  // the current pass (passes after the first); nothing when there is none.
+  void Settle(aint number, aint value);
   aint zoekf(aint number);  // forward from the current line, -1 when none
   aint zoekb(aint number);  // backward from the current line, -1 when none
   CLocalLabelTableEntry* first = nullptr;
   CLocalLabelTableEntry* last = nullptr;
+  CLocalLabelTableEntry* settling = nullptr;  // where Settle looks next; first at every pass start
 };
 
 constexpr int LABEL_NAME_MAX = 64;  // characters of a name that count

@@ -99,7 +99,7 @@ void ReadParameters(CMacroTableEntry& macro, char*& p) {
 // too, as it ends the reading of a file.
 void ReplayBody(CStringsList* body) {
   char savedLine[LINEMAX];
-  snprintf(savedLine, sizeof savedLine, "%s", line);
+  CopyCut(savedLine, sizeof savedLine, line);
   bool savedLijst = lijst;
   CStringsList* savedLijstp = lijstp;
   bool savedListmacro = listmacro;
@@ -107,13 +107,13 @@ void ReplayBody(CStringsList* body) {
   lijstp = body;
   ++ReplayDepth;
   while (lijstp && IsRunning) {
-    snprintf(line, LINEMAX, "%s", lijstp->string);
+    CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
     CountReplayedLine();
     Parse::LineSafe(true);
   }
   --ReplayDepth;
-  snprintf(line, LINEMAX, "%s", savedLine);
+  CopyCut(line, LINEMAX, savedLine);
   lijstp = savedLijstp;
   lijst = savedLijst;
   listmacro = savedListmacro;
@@ -151,15 +151,15 @@ void CountReplayedLine() {
 void CMacroTable::Init() {
   ReplayedLines = 0;
   memset(firstCharUsed, 0, sizeof firstCharUsed);
+  byName.clear();
   delete macros;
   macros = nullptr;
 }
 
 CMacroTableEntry* CMacroTable::Find(const char* name) const {
   if (!firstCharUsed[Bucket(name)]) return nullptr;
-  for (CMacroTableEntry* m = macros; m; m = m->next)
-    if (!strcmp(m->name, name)) return m;
-  return nullptr;
+  auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
 }
 
 bool CMacroTable::FindDuplicate(const char* name) const { return Find(name) != nullptr; }
@@ -170,6 +170,7 @@ void CMacroTable::Add(const char* name, char*& p) {
     return;
   }
   macros = new CMacroTableEntry(name, macros);
+  byName.emplace(macros->name, macros);
   firstCharUsed[Bucket(name)] = true;
   ReadParameters(*macros, p);
   CodeGen::ListFile();

@@ -1,5 +1,7 @@
 // Macro definitions and expansion.
 #pragma once
+#include <string_view>
+#include <unordered_map>
 
 class CStringsList;
 
@@ -32,6 +34,8 @@ class CMacroTable {
   CMacroTableEntry* Find(const char* name) const;
   bool firstCharUsed[128];
   CMacroTableEntry* macros;
+  // Every macro by its name, so that a call does not walk hundreds of them.
+  std::unordered_map<std::string_view, CMacroTableEntry*> byName;
 };
 
 // Macro expansions and repeat replays in progress, one inside the other.

@@ -6,7 +6,7 @@
 #include "modes/directives.h"
 #include "parser/lexer.h"
 
-ModulesList Modules;  // open modules, innermost last; survives passes
+ModulesList Modules;  // open modules, innermost last; emptied at every pass start
 
 void ModulesList::Begin(const char* name) {
   stack.push_back(prefix + name);

@@ -37,6 +37,7 @@ TEST_F(DefineTableTest, ValueDropsLeadingBlanksAndStopsAtLineEnd) {
 
 TEST_F(DefineTableTest, NewestDefinitionWinsAndRemoveUncoversTheOlder) {
   table.Add("x", "1", nullptr);
+  table.Add("xy", "other", nullptr);  // between the two, in the same bucket
   table.Add("x", "2", nullptr);
   EXPECT_EQ(Text(table.Get("x")), "2");
   EXPECT_TRUE(table.Remove("x"));
@@ -45,6 +46,7 @@ TEST_F(DefineTableTest, NewestDefinitionWinsAndRemoveUncoversTheOlder) {
   EXPECT_EQ(table.Get("x"), nullptr);
   EXPECT_FALSE(table.Remove("x"));
   EXPECT_FALSE(table.FindDuplicate("x"));
+  EXPECT_EQ(Text(table.Get("xy")), "other");
 }
 
 TEST_F(DefineTableTest, RemoveUnlinksAnEntryInsideItsChain) {

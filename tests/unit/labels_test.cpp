@@ -544,6 +544,27 @@ TEST_F(LocalLabelsTest, AMissInPass3IsReportedAndLeavesTheCursor) {
   EXPECT_NE(LastReport().find("error: Local label not found: 12\n"), std::string::npos) << LastReport();
 }
 
+TEST_F(LocalLabelsTest, LaterPassesSettleTheLabelOfTheirLine) {
+  LocalLabelTable.settling = LocalLabelTable.first;
+  struct Settle {
+    aint line, number, value;
+  } settles[] = {
+      {3, 1, 333},  // the label of line 3 moves
+      {4, 1, 444},  // no label was recorded on line 4
+      {5, 9, 999},  // line 5 holds label 2, not 9
+  };
+  for (const Settle& s : settles) {
+    CompiledCurrentLine = s.line;
+    LocalLabelTable.Settle(s.number, s.value);
+  }
+  CompiledCurrentLine = 9;
+  EXPECT_EQ(LocalLabelTable.zoekb(1), 333);
+  EXPECT_EQ(LocalLabelTable.zoekb(2), 500);
+  EXPECT_EQ(LocalLabelTable.zoekb(9), -1);
+  CompiledCurrentLine = 0;
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 100);
+}
+
 // ---------------------------------------------------------------------------
 // Modules
 

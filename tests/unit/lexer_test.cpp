@@ -337,6 +337,11 @@ TEST_F(LexerTest, GetparenFindsTheCloseOfTheFirstParenthesis) {
            {"(a)", ""},
            {"(1+(2)", nullptr},
            {"x", nullptr},
+           // Brackets inside character constants count for nothing.
+           {"(')')+1", "+1"},
+           {"(\"(\")", ""},
+           {"('\\'', ')') ,a", ",a"},
+           {"(' ) x", "x"},  // a quote without its closing one is a plain character
        }) {
     SCOPED_TRACE(c.text);
     std::string s = c.text;

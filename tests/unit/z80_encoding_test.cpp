@@ -159,6 +159,10 @@ TEST_F(Z80Encoding, EightBitLoads) {
       {"ld a,(2+3)*2", "3E 0A"},
       {"ld a,(1)+(2)", "3E 03"},
       {"ld a,[5]", "3A 05 00"},
+      // A bracket inside a character constant does not end the parenthesis.
+      {"ld a,(')')", "3A 29 00"},
+      {"ld a,(\"(\")", "3A 28 00"},
+      {"ld a,('(')+1", "3E 29"},
       {"ld a,(bc)", "0A"},
       {"ld a,(de)", "1A"},
       {"ld a,[de]", "1A"},
@@ -207,6 +211,8 @@ TEST_F(Z80Encoding, SixteenBitLoads) {
       {"ld ix,[3]", "DD 2A 03 00"},
       {"ld iy,[3]", "FD 2A 03 00"},
       {"ld de,((1+2)*3)", "ED 5B 09 00"},
+      {"ld hl,(')')", "2A 29 00"},
+      {"ld ix,(')')", "DD 2A 29 00"},
       // A parenthesis that is only part of the value.
       {"ld hl,(1)+1", "21 02 00"},
       {"ld bc,(2)*2", "01 04 00"},

@@ -100,6 +100,8 @@ TEST_F(Z80Errors, RefusedLoads) {
       {"ld sp,(5", "", "error: Illegal instruction: ld sp,(5\n"},
       {"ld ix,[5", "", "error: Illegal instruction: ld ix,[5\n"},
       {"ld (hl),i", "", "error: Illegal instruction: ld (hl),i\n"},
+      {"ld (hl),[5]", "", "error: Illegal instruction: ld (hl),[5]\n"},
+      {"ld (ix+1),[5]", "", "error: Illegal instruction: ld (ix+1),[5]\n"},
       {"ld (hl),hl", "", "error: Illegal instruction: ld (hl),hl\n"},
       {"ld (hl),ix", "", "error: Illegal instruction: ld (hl),ix\n"},
       {"ld (ix+1),sp", "", "error: Illegal instruction: ld (ix+1),sp\n"},
@@ -126,6 +128,13 @@ TEST_F(Z80Errors, ValuePath) {
       {"ld (hl),sp", "36 00", "error: Operand expected\n"},  {"ld (hl),ixh", "36 00", "error: Operand expected\n"},
       {"ld (hl),af", "36 00", "error: Operand expected\n"},  {"out (c),f", "ED 71", "error: Operand expected\n"},
       {"out (c),ixl", "ED 71", "error: Operand expected\n"},
+      // Inside brackets the value reader then meets the closing bracket,
+      // which the expression evaluator reports first.
+      {"ld (sp),a", "32 00 00", "error: Syntax error: ),a\nerror: Operand expected\n"},
+      {"in a,(b)", "DB 00", "error: Syntax error: )\nerror: Operand expected\n"},
+      {"out (a),a", "D3 00", "error: Syntax error: ),a\nerror: Operand expected\n"},
+      // The target's "Operand expected" is shown once per line, so not after that.
+      {"jp (bc)", "C3 00 00", "error: Syntax error: )\n", ")"},
   };
   Check(rows);
 }
@@ -152,6 +161,8 @@ TEST_F(Z80Errors, BlockLoads) {
       {"ldi a,(hl", "", "error: Illegal instruction: ldi a,(hl\n"},
       {"ldi a", "", "error: Illegal instruction: ldi a\n"},
       {"ldi (hl),i", "", "error: Illegal instruction: ldi (hl),i\n"},
+      {"ldi (hl),[5]", "", "error: Illegal instruction: ldi (hl),[5]\n"},
+      {"ldd (iy+1),[5]", "", "error: Illegal instruction: ldd (iy+1),[5]\n"},
       {"ldi (hl),hl", "", "error: Illegal instruction: ldi (hl),hl\n"},
       {"ldi (bc),b", "", "error: Illegal instruction: ldi (bc),b\n"},
       {"ldi (5),a", "", "error: Illegal instruction: ldi (5),a\n"},

@@ -27,6 +27,13 @@ void PutWord(Bytes& out, int word) { out << (word & 0xFF) << (word >> 8); }
 constexpr int LoadFromHL(int r) { return 0x46 + DstField(r); }
 constexpr int StoreToHL(int r) { return 0x70 + SrcField(r); }
 
+// A square bracket always means memory, so a load source that can only be a
+// value is refused when it begins with one.
+bool SquareBracket(char* p) {
+  SkipBlanks(p);
+  return *p == '[';
+}
+
 // An operand that must be read as an immediate value although it begins with
 // a bracket is refused when the bracket is square or holds a register.
 bool RegisterBracketOrSquare(char* p) {
@@ -271,7 +278,7 @@ void StoreHL(Bytes& out) {
     out << StoreToHL(src);
   } else if (src == Z80_BC || src == Z80_DE) {
     if (Fake()) out << StoreToHL(LowOf(src)) << 0x23 << StoreToHL(HighOf(src)) << 0x2B;
-  } else if (src == Z80_UNK || IsHalf(src) || src == Z80_SP || src == Z80_AF) {
+  } else if ((src == Z80_UNK && !SquareBracket(lp)) || IsHalf(src) || src == Z80_SP || src == Z80_AF) {
     out << 0x36 << GetByte(lp);
   }
 }
@@ -285,7 +292,7 @@ void StoreIndex(Bytes& out, const Indirect& m) {
     if (!Fake()) return;
     if (m.d == 127) Error(msg::OffsetOutOfRange, nullptr, EStatus::FromPass3);
     out << m.prefix << StoreToHL(LowOf(src)) << m.d << m.prefix << StoreToHL(HighOf(src)) << Next(m.d);
-  } else if (src == Z80_UNK) {
+  } else if (src == Z80_UNK && !SquareBracket(lp)) {
     int d = m.d;
     out << m.prefix << 0x36 << d << GetByte(lp);
   }
@@ -407,7 +414,7 @@ void BlockStore(Bytes& out, const BlockLoad& b, const Indirect& m) {
       out << m.prefix << StoreToHL(src) << m.d;
     else
       out << StoreToHL(src);
-  } else if (src == Z80_UNK) {
+  } else if (src == Z80_UNK && !SquareBracket(lp)) {
     int d = m.d;
     if (m.prefix)
       out << m.prefix << 0x36 << d << GetByte(lp);

@@ -15,6 +15,7 @@
 #include "parser/expression.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
+#include "parser/substitution.h"
 #include "tables/defines.h"
 #include "tables/labels.h"
 #include "tables/macros.h"
@@ -31,12 +32,12 @@ bool TopIsRecording() { return !RepeatStack.empty() && !RepeatStack.back().repla
 // Reports a block that was never closed at its DUP line.
 void ReportNotClosed(const SRepeatStack& block, EStatus status) {
   char savedName[LINEMAX];
-  snprintf(savedName, sizeof savedName, "%s", filename);
+  CopyCut(savedName, sizeof savedName, filename);
   int savedLine = CurrentLocalLine;
-  snprintf(filename, sizeof filename, "%s", block.fileName.c_str());
+  CopyCut(filename, sizeof filename, block.fileName.c_str());
   CurrentLocalLine = block.localLine;
   Error(msg::RepeatNotClosed, nullptr, status, 2);
-  snprintf(filename, sizeof filename, "%s", savedName);
+  CopyCut(filename, sizeof filename, savedName);
   CurrentLocalLine = savedLine;
 }
 
@@ -54,6 +55,21 @@ void AlignMap(char* p) {
   aint mask = Parse::Expression(p, n) ? WrapSub(n, 1) : 3;
   synerr = true;
   AddressOfMAP = WrapAdd(AddressOfMAP, WrapNeg(AddressOfMAP) & mask);
+}
+
+// A recorded line as its replay will read it: defines and macro arguments
+// replaced, comments dropped. What acts on a line while it is recorded (the
+// count of a nested DUP, "##") reads it through here, since taken raw such a
+// name would be looked up as a label, reported as missing in pass 3 and read
+// as 0. The block-comment state belongs to the lines around and is kept.
+char* AsReplayed(char* text) {
+  const int savedComlin = comlin, savedComnxtlin = comnxtlin, savedSteps = replacedefineteller;
+  comlin = comnxtlin = replacedefineteller = 0;
+  char* replayed = ReplaceDefine(text);
+  comlin = savedComlin;
+  comnxtlin = savedComnxtlin;
+  replacedefineteller = savedSteps;
+  return replayed;
 }
 
 // Nodes from `from` up to, not including, `to` (the list end when absent).
@@ -84,7 +100,7 @@ void ReplayOnce(const SRepeatStack& block) {
   lijstp = block.first;
   while (lijstp && IsRunning) {
     CStringsList* node = lijstp;
-    snprintf(line, LINEMAX, "%s", node->string);
+    CopyCut(line, LINEMAX, node->string);
     lijstp = node->next;
     CountReplayedLine();
     Parse::LineSafe(true);
@@ -106,7 +122,7 @@ void ReplayTopBlock() {
   if (ReplayDepth >= MAX_REPLAY_DEPTH) Error(msg::ReplaysNestedTooDeep, nullptr, EStatus::Fatal, 2);
 
   char savedLine[LINEMAX];
-  snprintf(savedLine, sizeof savedLine, "%s", line);
+  CopyCut(savedLine, sizeof savedLine, line);
   int savedLocalLine = CurrentLocalLine, savedGlobalLine = CurrentGlobalLine;
   bool savedListmacro = listmacro, savedLijst = lijst;
   CStringsList* savedLijstp = lijstp;
@@ -127,7 +143,7 @@ void ReplayTopBlock() {
   lijst = savedLijst;
   lijstp = savedLijstp;
   listmacro = savedListmacro;
-  snprintf(line, LINEMAX, "%s", savedLine);
+  CopyCut(line, LINEMAX, savedLine);
   CodeGen::ListFile();
   blockReplayed = true;
 }
@@ -154,7 +170,7 @@ void ParseDirective_REPT() {
   SkipBlanks(lp);
   blockReplayed = false;
   if (lp[0] == '#' && lp[1] == '#') {
-    AlignMap(lp + 2);
+    AlignMap(AsReplayed(lp + 2));
   } else {
     char* wordStart = lp;
     char* word = getinstr(lp);
@@ -170,7 +186,8 @@ void dirDUP() {
   aint count;
   if (TopIsRecording()) {
     // A DUP inside the body being recorded: only its EDUP must be matched.
-    if (Parse::Expression(lp, count))
+    char* replayed = AsReplayed(lp);
+    if (Parse::Expression(replayed, count))
       ++RepeatStack.back().nestLevel;
     else
       Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);

@@ -1,8 +1,17 @@
-# Lines of an included file carry '+'; inside a macro expansion only lines
-# that emit are listed, marked '>'; lines of a false conditional block and of
-# a macro definition are listed as skipped with '~'.
+# Lines of an included file carry '+' (three at most, however deep); inside a
+# macro expansion only lines that emit are listed, marked '>'; lines of a false
+# conditional block and of a macro definition are listed as skipped with '~',
+# an empty one too.
 args: --nologo --lst=out.lst main.asm
 === file inc.asm
+ nop
+=== file d1.asm
+ include "d2.asm"
+=== file d2.asm
+ include "d3.asm"
+=== file d3.asm
+ include "d4.asm"
+=== file d4.asm
  nop
 === file main.asm
  include "inc.asm"
@@ -15,10 +24,12 @@ args: --nologo --lst=out.lst main.asm
  two
  if 0
  halt
+
  endif
+ include "d1.asm"
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 26 lines, work time: <TIME> seconds.
 === out out.lst text
 01   0000              include "inc.asm"
 01+  0000 00           nop
@@ -33,5 +44,15 @@ Errors: 0, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
 08   0001 00          > nop
 09   0002              if 0
 10   0002~             halt
-11   0002              endif
-12   0002             
+11   0002~            
+12   0002              endif
+13   0002              include "d1.asm"
+01+  0002              include "d2.asm"
+01++ 0002              include "d3.asm"
+01+++0002              include "d4.asm"
+01+++0002 00           nop
+02+++0003             
+02+++0003             
+02++ 0003             
+02+  0003             
+14   0003             

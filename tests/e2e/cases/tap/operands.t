@@ -1,5 +1,7 @@
 # No address without END, a second comma, a negative address: refused, no
-# tape. Without a device the directive reports in pass 3.
+# tape. A SAVETAP above DEVICE still finds the device in pass 3, because the
+# selection survives from the passes before: it writes a tape of the empty
+# memory (BASIC blocks, loader blocks and an empty main block).
 exit: 2
 args: --nologo --tarvex-mode main.asm
 === file main.asm
@@ -15,4 +17,5 @@ main.asm(3):: error: [SAVETAP] Syntax error. No parameters: savetap "none.tap"
 main.asm(4):: error: [SAVETAP] Negative values are not allowed: savetap "neg.tap",-5
 error: [SAVETAP] Syntax error. No parameters: savetap "none.tap"
 error: [SAVETAP] Negative values are not allowed: savetap "neg.tap",-5
+=== size plain.tap 138
 === nofile none.tap neg.tap

@@ -1,6 +1,7 @@
 # Jump and call targets through labels defined before and after the jump,
 # numbered temporary labels searched backwards and forwards, '$', every
-# condition, jumps through registers and further operand sets.
+# condition, targets whose names begin like a condition, jumps through
+# registers and further operand sets.
 args: --nologo --raw=out.bin main.asm
 === file main.asm
  org 8000h
@@ -19,6 +20,8 @@ top: jr later
 2: jp po,later
  call nz,later,m,top
 later: ret
+px: jp px        ; a name that begins like a condition is a target
+c1: call c1
 === out out.bin
 18 27           ; 8000h jr later (8029h)
 20 FC           ; 8002h jr nz,top
@@ -35,6 +38,8 @@ D0 D8           ; 8018h ret nc / ret c
 E2 29 80        ; 8020h jp po,later
 C4 29 80 FC 00 80 ; 8023h call nz,later / call m,top
 C9              ; 8029h ret
+C3 2A 80        ; 802Ah jp px
+CD 2D 80        ; 802Dh call c1
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 17 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 19 lines, work time: <TIME> seconds.

@@ -8,6 +8,7 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
@@ -53,7 +54,7 @@ void Setup48K(unsigned char* header, unsigned short start) {
 
 bool WritePage(FILE* f, const CDevicePage* page, const char* fname) {
   if (fwrite(page->RAM, 1, PAGE_BYTES, f) == PAGE_BYTES) return true;
-  Error("Write error (disk full?)", fname, EStatus::FromPass3OncePerLine);
+  Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
   return false;
 }
 
@@ -72,7 +73,7 @@ bool Write128K(FILE* f, const char* fname, unsigned short start) {
   unsigned char extension[4] = {(unsigned char)(start & 0xFF), (unsigned char)(start >> 8),
                                 (unsigned char)(top->Number + 0x10), 0};
   if (fwrite(extension, 1, 4, f) != 4) {
-    Error("Write error (disk full?)", fname, EStatus::FromPass3OncePerLine);
+    Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
     return false;
   }
   for (int n = 0; n < 8; ++n) {
@@ -90,7 +91,7 @@ bool SaveSNA_ZX(const char* fname, unsigned short start) {
     return false;
   }
   FILE* f = fopen(fname, "wb");
-  if (!f) Error("Error opening file for writing", fname, EStatus::Fatal, -4);
+  if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   unsigned char header[SNA_HEADER] = {};
   PutWord(header + 1, 0x2758);   // HL'
   PutWord(header + 15, 0x5C3A);  // IY
@@ -100,11 +101,11 @@ bool SaveSNA_ZX(const char* fname, unsigned short start) {
   if (is48) Setup48K(header, start);
   else PutWord(header + 23, 0x6000);
   bool ok = fwrite(header, 1, SNA_HEADER, f) == SNA_HEADER;
-  if (!ok) Error("Write error (disk full?)", fname, EStatus::FromPass3OncePerLine);
+  if (!ok) Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
   ok = ok && (is48 ? Write48K(f, fname) : Write128K(f, fname, start));
   if (ok && Device->PagesCount > 8) Warning("Only 128kb will be written to snapshot", fname, EStatus::FromPass2);
   if (fclose(f) != 0 && ok) {
-    Error("Write error (disk full?)", fname, EStatus::FromPass3OncePerLine);
+    Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
     ok = false;
   }
   return ok;

@@ -9,6 +9,7 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
@@ -188,13 +189,17 @@ void Save128K(FILE* f, unsigned short start) {
   bool is128 = !strcmp(DeviceID, "ZXSPECTRUM128");
   const unsigned char* table = is128 ? SaveTAP_ZX_Spectrum_128K : SaveTAP_ZX_Spectrum_256K;
   const unsigned size = is128 ? SaveTAP_ZX_Spectrum_128K_size : SaveTAP_ZX_Spectrum_256K_size;
+  std::vector<PageEntry> pages = CollectPages();
+  // Room for all pages but the two of slots 1 and 2; when both slots show
+  // the same page, one entry more can be needed and the table grows.
+  size_t room = (size_t)(Device->PagesCount - 2);
+  if (pages.size() > room) room = pages.size();
   std::vector<unsigned char> loader(table, table + size);
-  loader.resize(size + (size_t)(Device->PagesCount - 2) * PAGE_ENTRY, 0);
+  loader.resize(size + room * PAGE_ENTRY, 0);
   PutWord(&loader[size - 8], start);
   PutWord(&loader[size - 6], main.address);
   PutWord(&loader[size - 4], main.length);
   loader[size - 2] = (unsigned char)Device->GetSlot(3)->Page->Number;
-  std::vector<PageEntry> pages = CollectPages();
   unsigned char* entry = &loader[size];
   for (const PageEntry& p : pages) {
     entry[0] = (unsigned char)p.page;
@@ -215,12 +220,16 @@ void Save128K(FILE* f, unsigned short start) {
 
 bool SaveTAP_ZX(const char* fname, unsigned short start) {
   FILE* f = fopen(fname, "wb");
-  if (!f) Error("Error opening file for writing", fname, EStatus::Fatal, -4);
+  if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   WriteBasicLoader(f);
   if (!strcmp(DeviceID, "ZXSPECTRUM48")) Save48K(f, start);
   else Save128K(f, start);
-  fclose(f);
-  return true;
+  // The blocks go through the stream's buffer: a failed write shows in its
+  // error flag or, for the last buffer, when the file is closed.
+  bool ok = !ferror(f);
+  if (fclose(f) != 0) ok = false;
+  if (!ok) Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
+  return ok;
 }
 
 // SAVETAP filename [, start]

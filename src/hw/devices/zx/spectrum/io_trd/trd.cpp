@@ -2,6 +2,7 @@
 // device memory to an image, and writing a Hobeta file.
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -132,7 +134,7 @@ bool IsBasic(const HobetaFilename& name) { return name.size() == 9 && name[8] ==
 bool TRD_SaveEmpty(const char* file) {
   FILE* f = fopen(file, "wb");
   if (!f) {
-    Error("Error opening file", file, EStatus::FromPass3OncePerLine);
+    Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);
     return false;
   }
   std::vector<unsigned char> image(TRD_IMAGE_SIZE, 0);
@@ -142,7 +144,7 @@ bool TRD_SaveEmpty(const char* file) {
   memset(&image[SYS_LABEL], ' ', 8);
   bool ok = fwrite(image.data(), 1, TRD_IMAGE_SIZE, f) == TRD_IMAGE_SIZE;
   if (fclose(f) != 0) ok = false;
-  if (!ok) Error("Write error (disk full?)", file, EStatus::FromPass3OncePerLine);
+  if (!ok) Error(msg::WriteError, file, EStatus::FromPass3OncePerLine);
   return ok;
 }
 
@@ -154,7 +156,7 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
   }
   if (!CheckAddArguments(start, length)) return false;
   FILE* f = fopen(image, "r+b");
-  if (!f) Error("Error opening file", image, EStatus::Fatal, -4);
+  if (!f) Error(msg::ErrorOpeningFile, image, EStatus::Fatal, -4);
   std::vector<unsigned char> data;
   if (!ReadImage(image, f, data)) {
     fclose(f);
@@ -195,11 +197,12 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
 bool SaveHobeta(const char* file, const HobetaFilename& name, aint start, aint length) {
   FILE* f = fopen(file, "wb");
   if (!f) {
-    Error("Error opening file", file, EStatus::FromPass3OncePerLine);
+    Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);
     return false;
   }
   if (start < 0) start = 0;
-  if (start + length > 0xFFFF || length <= 0) length = 0x10000 - start;
+  // The sum is taken wide: a length near the top of the value range must not wrap.
+  if ((int64_t)start + length > 0xFFFF || length <= 0) length = 0x10000 - start;
   std::vector<unsigned char> data(17 + (size_t)length, 0);
   PutName(data.data(), name, IsBasic(name) ? (unsigned)length : (unsigned)start);
   PutWord(&data[11], (unsigned)length);

@@ -165,7 +165,7 @@ void dirINCHOB() {
   }
   fclose(f);
   if (length < 0) length = size[0] | (size[1] << 8);
-  CodeGen::BinIncFile(name.get(), (unsigned)(17 + offset), (unsigned)length);
+  CodeGen::BinIncFile(name.get(), 17u + (unsigned)offset, (unsigned)length);
 }
 
 // INCTRD image, "name.type" [, [offset] [, length]]: offset 1 is the first byte.
@@ -182,7 +182,7 @@ void dirINCTRD() {
   for (int i = 0; i < 128 && !found; ++i) {
     if (fread(entry, 1, sizeof entry, f) != sizeof entry) {
       fclose(f);
-      return Refuse("[INCTRD] Read error", EStatus::FromPass3OncePerLine);
+      return Error("[INCTRD] Read error", image.get(), EStatus::FromPass3OncePerLine);
     }
     found = !memcmp(entry, name.data(), name.size() < 16 ? name.size() : 16);
   }
@@ -191,6 +191,6 @@ void dirINCTRD() {
   if (length < 0) length = (entry[11] | (entry[12] << 8)) - skipped;
   // An explicit length of 0, or an offset at or past the file's end, includes nothing.
   if (length <= 0) return;
-  unsigned position = (unsigned)(entry[15] * 4096 + entry[14] * 256 + skipped);
+  unsigned position = entry[15] * 4096u + entry[14] * 256u + (unsigned)skipped;
   CodeGen::BinIncFile(image.get(), position, (unsigned)length);
 }
