@@ -61,6 +61,17 @@ ScriptPass ReadPassWord() {
 
 bool RunsNow(ScriptPass when) { return when == AllPasses || (when != NoPass && when == pass); }
 
+// Ends a report with a line end, also when the text runs to the end of the
+// buffer or has line ends only inside it, so that the next report starts on
+// a line of its own.
+void EndLine(char* text, size_t size) {
+  size_t len = strlen(text);
+  if (len && text[len - 1] == '\n') return;
+  if (len >= size - 1) len = size - 2;
+  text[len] = '\n';
+  text[len + 1] = '\0';
+}
+
 void AppendScriptLine(std::string& text, const char* from, size_t length) {
   if (text.size() + length > SCRIPT_LIMIT)
     Error("[LUA] Maximum size of Lua script is 32768 bytes", nullptr, EStatus::Fatal, -1);
@@ -90,8 +101,7 @@ void ScriptReport(const char* kind, int scriptLine, const char* message, const c
   int n = snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): %s: %s", filename, LuaLine + scriptLine, kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
   if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
-  len = strlen(ErrorLine);
-  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  EndLine(ErrorLine, sizeof ErrorLine);
   WriteReport(ErrorLine);
 }
 
@@ -140,8 +150,7 @@ void _lua_showerror() {
     }
   }
   snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): error: [LUA]%s", filename, LuaLine + scriptLine, text);
-  size_t len = strlen(ErrorLine);
-  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  EndLine(ErrorLine, sizeof ErrorLine);
   WriteReport(ErrorLine);
   PreviousErrorLine = LuaLine + scriptLine;
   CountError();
