@@ -1,5 +1,6 @@
 # A failing script is reported with the source line of the directive plus the
-# script's line, counted as an error, and assembly goes on.
+# script's line, counted as an error (dv.error_count and _ERRORS follow), and
+# assembly goes on. A message with line ends inside still ends its own line.
 programs: zelmar
 exit: 2
 === file main.asm
@@ -12,9 +13,21 @@ exit: 2
  lua
   this is not lua
  endlua
+ lua
+  error("first line\nsecond line")
+ endlua
+ lua
+  print(dv.error_count, dv.get_define("_ERRORS"))
+ endlua
 === stdout
-@passes 0 0 2
-Errors: 2, warnings: 0, compiled: 10 lines, work time: <TIME> seconds.
+Pass 1 complete (0 errors).
+Pass 2 complete (0 errors).
+3	3
+Pass 3 complete (3 errors).
+Pass 4 complete.
+Errors: 3, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
 === stderr
 main.asm(5): error: [LUA] attempt to call global 'undefined_function' (a nil value)
 main.asm(8): error: [LUA] '=' expected near 'is'
+main.asm(11): error: [LUA] first line
+second line
