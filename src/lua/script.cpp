@@ -90,9 +90,42 @@ char* FindEndKeyword(char* text) {
   return nullptr;
 }
 
+const char* RunningChunk = nullptr;  // source name of the chunk being called ("script", "@path"), else null
+int ChunkLine = -1;                  // line of that chunk active when its call failed, -1 when unknown
+char ChunkPosition[LUA_IDSIZE];      // how the interpreter names that chunk in error positions
+
+// Message handler of a chunk call: notes the innermost line of the chunk
+// itself on the call stack. An error raised in other code (the bit and hex
+// helpers, a function of an included file) carries that code's position, and
+// the report names the script line that made the failing call instead.
+int NoteChunkLine(lua_State* L) {
+  lua_Debug ar;
+  for (int level = 0; lua_getstack(L, level, &ar); ++level) {
+    if (!lua_getinfo(L, "Sl", &ar) || ar.currentline <= 0 || strcmp(ar.source, RunningChunk) != 0) continue;
+    ChunkLine = ar.currentline;
+    snprintf(ChunkPosition, sizeof ChunkPosition, "%s", ar.short_src);
+    break;
+  }
+  return 1;
+}
+
+// Calls the chunk on top of the stack, named source, in protected mode; a
+// failure is reported.
+void CallChunk(const char* source) {
+  RunningChunk = source;
+  ChunkLine = -1;
+  lua_pushcfunction(LUA, NoteChunkLine);
+  lua_insert(LUA, -2);
+  if (lua_pcall(LUA, 0, 0, -2)) _lua_showerror();
+  lua_pop(LUA, 1);  // the message handler
+  RunningChunk = nullptr;
+  ChunkLine = -1;
+}
+
 void RunChunk(const std::string& text, int line) {
   LuaLine = line;
-  if (luaL_loadbuffer(LUA, text.data(), text.size(), "script") || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
+  if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
+  else CallChunk("script");
   LuaLine = -1;
 }
 
@@ -135,16 +168,20 @@ void ParseScriptLine(const char* text, bool parseLabel) {
 void _lua_showerror() {
   const char* message = lua_tostring(LUA, -1);
   if (!message) message = "(error object is not a string)";
-  // The interpreter writes "chunk:line: text"; without a line number the
-  // whole message is the text and the directive's line is reported.
-  int scriptLine = 0;
+  // The interpreter writes "chunk:line: text". The line counts when the
+  // chunk is the one that was called (or no call was traced, as for a load
+  // error); otherwise the traced line of the called chunk is reported, and
+  // without either the directive's line.
+  int scriptLine = ChunkLine > 0 ? ChunkLine : 0;
   const char* text = message;
   for (const char* p = strchr(message, ':'); p; p = strchr(p + 1, ':')) {
     const char* digits = p + 1;
     const char* q = digits;
     while (isdigit((unsigned char)*q)) ++q;
     if (q > digits && *q == ':') {
-      scriptLine = atoi(digits);
+      const size_t nameLength = (size_t)(p - message);
+      if (ChunkLine < 0 || (strlen(ChunkPosition) == nameLength && !strncmp(message, ChunkPosition, nameLength)))
+        scriptLine = atoi(digits);
       text = q + 1;
       break;
     }
@@ -252,7 +289,9 @@ void dirINCLUDELUA() {
   if (!FileExists(path.get()))
     return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
   LuaLine = CurrentLocalLine;
-  if (luaL_loadfile(LUA, path.get()) || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
+  const std::string source = std::string("@") + path.get();
+  if (luaL_loadfile(LUA, path.get())) _lua_showerror();
+  else CallChunk(source.c_str());
   LuaLine = -1;
 }
 
