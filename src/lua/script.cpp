@@ -80,11 +80,12 @@ void AppendScriptLine(std::string& text, const char* from, size_t length) {
 }
 
 // Position of the block's closing word on the line: the first "endlua" (in
-// one case) that starts a word, or null.
+// one case, after one optional '.', as directives may be written) that starts
+// a word, or null.
 char* FindEndKeyword(char* text) {
   for (char* p = text; *p; ++p) {
     if (p > text && (islabchar(p[-1]) || p[-1] == '_')) continue;
-    char* q = p;
+    char* q = *p == '.' ? p + 1 : p;
     if (cmphstr(q, "endlua")) return p;
   }
   return nullptr;
@@ -263,7 +264,7 @@ void dirLUA() {
       continue;
     }
     if (runs) AppendScriptLine(text, line, (size_t)(end - line));
-    char* rest = end;
+    char* rest = *end == '.' ? end + 1 : end;
     cmphstr(rest, "endlua");
     lp = ReplaceDefine(rest);
     closed = true;
