@@ -1,8 +1,8 @@
 # ENDLUA ends a block at the start of a line, indented, or after code on the
 # same line, which then belongs to the script; the rest of its line goes back
 # to the line parser. Both may be written with a dot, as directives may; a
-# table field named endlua ends nothing. An ENDLUA
-# with no block open is an error from pass 2 on.
+# table field named endlua ends nothing. An ENDLUA with no block open is an
+# error from pass 2 on.
 programs: zelmar
 exit: 2
 === file main.asm
