@@ -195,8 +195,7 @@ int Unpack(lua_State* L) {
   const char* s = luaL_checklstring(L, 1, &len);
   const char* f = luaL_checkstring(L, 2);
   lua_Number init = luaL_optnumber(L, 3, 1);
-  size_t pos = init > 1 ? (size_t)init - 1 : 0;
-  if (pos > len) pos = len;
+  size_t pos = init > 1 ? (init - 1 < (lua_Number)len ? (size_t)(init - 1) : len) : 0;
   Order order = NativeOrder();
   int results = 1;
   lua_pushnil(L);  // replaced by the position at the end
