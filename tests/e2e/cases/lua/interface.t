@@ -1,10 +1,12 @@
 # The dv table: expressions, defines, labels, devices, paths, warnings; the
-# bit and hex helpers with the errors they raise.
+# bit and hex helpers with the errors they raise. An expression that fails
+# gives 0 and reports its own error.
 programs: zelmar
+exit: 2
 args: --nologo --tarvex-mode main.asm
 === file main.asm
  lua
-  print(dv.calc("2+3"), dv.calc("-1"), _c("6*7"))
+  print(dv.calc("2+3"), dv.calc("-1"), _c("6*7"), dv.calc("nolabel"))
   print(dv.get_label("never"), dv.insert_label("made", 5), dv.get_label("made"))
   print(dv.insert_label("made", 6), dv.insert_label("v", 1, false, true), dv.insert_label("v", 2), dv.get_label("v"))
   print(dv.insert_define("d", "1"), dv.insert_define("d", "2"), dv.get_define("d"), dv.get_define("none"))
@@ -23,7 +25,7 @@ args: --nologo --tarvex-mode main.asm
 === stdout
 Pass 1 complete (0 errors).
 Pass 2 complete (0 errors).
-5	4294967295	42
+5	4294967295	42	0
 -1	true	5
 false	true	true	2
 true	false	2	nil
@@ -36,8 +38,9 @@ true	false
 8	14	6	6	15	4	0	5	0x0	nil	nil
 trying to use bitwise operation on non-integer!	trying to use bitwise operation on non-integer!	non-number type passed in.	trying to apply bitwise operation on non-integer!	non-string type passed in.	wrong hex format, should lead by 0x or 0X.
 1	1
-Pass 3 complete (0 errors).
+Pass 3 complete (1 errors).
 Pass 4 complete.
-Errors: 0, warnings: 1, compiled: 18 lines, work time: <TIME> seconds.
+Errors: 1, warnings: 1, compiled: 18 lines, work time: <TIME> seconds.
 === stderr
+main.asm(17):: error: Label not found: nolabel
 main.asm(15): warning: look: here
