@@ -102,7 +102,8 @@ char ChunkPosition[LUA_IDSIZE];      // how the interpreter names that chunk in 
 int NoteChunkLine(lua_State* L) {
   lua_Debug ar;
   for (int level = 0; lua_getstack(L, level, &ar); ++level) {
-    if (!lua_getinfo(L, "Sl", &ar) || ar.currentline <= 0 || strcmp(ar.source, RunningChunk) != 0) continue;
+    if (!RunningChunk || !lua_getinfo(L, "Sl", &ar) || ar.currentline <= 0 || strcmp(ar.source, RunningChunk) != 0)
+      continue;
     ChunkLine = ar.currentline;
     snprintf(ChunkPosition, sizeof ChunkPosition, "%s", ar.short_src);
     break;
@@ -111,23 +112,26 @@ int NoteChunkLine(lua_State* L) {
 }
 
 // Calls the chunk on top of the stack, named source, in protected mode; a
-// failure is reported.
+// failure is reported. A script may run another one (a line it assembles can
+// be INCLUDELUA), so the caller's chunk is restored afterwards.
 void CallChunk(const char* source) {
+  const char* outer = RunningChunk;
   RunningChunk = source;
   ChunkLine = -1;
   lua_pushcfunction(LUA, NoteChunkLine);
   lua_insert(LUA, -2);
   if (lua_pcall(LUA, 0, 0, -2)) _lua_showerror();
   lua_pop(LUA, 1);  // the message handler
-  RunningChunk = nullptr;
+  RunningChunk = outer;
   ChunkLine = -1;
 }
 
 void RunChunk(const std::string& text, int line) {
+  const int outer = LuaLine;  // -1 unless a script runs this block
   LuaLine = line;
   if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
   else CallChunk("script");
-  LuaLine = -1;
+  LuaLine = outer;
 }
 
 // Writes a script report in the form "file(line): kind: text[: fragment]".
@@ -289,11 +293,12 @@ void dirINCLUDELUA() {
   // A file found nowhere has an empty path: the report names it as written.
   if (!FileExists(path.get()))
     return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
+  const int outer = LuaLine;  // -1 unless a script runs this directive
   LuaLine = CurrentLocalLine;
   const std::string source = std::string("@") + path.get();
   if (luaL_loadfile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());
-  LuaLine = -1;
+  LuaLine = outer;
 }
 
 namespace lua {
