@@ -250,12 +250,17 @@ void CStructure::CopyLabels(CStructure* other) {
   }
 }
 
+// The copy keeps the other structure's layout: its alignment gaps lie
+// between members, so each member goes to the base plus its own offset, and
+// the copy ends after the other structure's whole size (a trailing gap too).
 void CStructure::CopyMembers(CStructure* other, char*& p) {
   int braces = 0;
+  const aint base = size;
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENOPEN, nullptr});
   if (TakeChar(p, '{')) ++braces;
   for (CStructureEntry2* m = other->membersFirst; m; m = m->next) {
     aint def = m->def;
+    if (WrapSub(WrapAdd(base, m->offset), size) > 0) size = WrapAdd(base, m->offset);
     switch (m->type) {
       case SMEMBBLOCK: CopyMember(m, m->def); break;
       case SMEMBPARENOPEN:
@@ -282,6 +287,7 @@ void CStructure::CopyMembers(CStructure* other, char*& p) {
   }
   for (; braces; --braces)
     if (!TakeChar(p, '}')) Error("closing } missing", nullptr, EStatus::FromPass2);
+  if (WrapSub(WrapAdd(base, other->size), size) > 0) size = WrapAdd(base, other->size);
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENCLOSE, nullptr});
 }
 
