@@ -180,9 +180,11 @@ void ReadStructMember(CStructure* st) {
   EStructureMembers kind = GetStructMemberId(lp);
   switch (kind) {
     case SMEMBALIGN: {
+      // An alignment of 0 or less would move the offset back over fields
+      // already laid out; it aligns nothing.
       aint n = 4;
       if (!OptionalExpression(lp, n)) n = 4;
-      st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
+      if (n > 0) st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
       break;
     }
     case SMEMBBYTE: AddField(st, kind, 1, check8); break;
