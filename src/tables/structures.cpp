@@ -315,6 +315,15 @@ struct RecordRun {
   aint length;  // bytes of the run
 };
 
+// The bytes of a fill go one by one while the line's listing entry has room
+// for them, so that the listing shows the whole record; the rest of a long
+// fill goes as one block, which the full entry no longer records.
+void EmitFill(aint value, aint length) {
+  aint done = 0;
+  for (; done < length && nEB < EB_MAX; ++done) CodeGen::Emit((int)value);
+  if (done < length) CodeGen::EmitBlock(value, (unsigned)(length - done), false);
+}
+
 struct Record {
   std::vector<int> bytes;  // field bytes, in order
   std::vector<RecordRun> runs;
@@ -336,7 +345,7 @@ struct Record {
     size_t next = 0;
     for (const RecordRun& run : runs) {
       if (run.fill) {
-        CodeGen::EmitBlock(run.value, (unsigned)run.length, false);
+        EmitFill(run.value, run.length);
         continue;
       }
       std::vector<int> list(bytes.begin() + (long)next, bytes.begin() + (long)(next + (size_t)run.length));
