@@ -293,10 +293,16 @@ void CStructure::CopyMembers(CStructure* other, char*& p) {
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENCLOSE, nullptr});
 }
 
+// The structure's labels are global names. A definition started by a line of
+// a macro expansion must not have them read as that expansion's names (where
+// '@' only escapes the expansion prefix), so the expansion is set aside.
 void CStructure::deflab() {
+  char* expansion = macrolabp;
+  macrolabp = nullptr;
   DefineStructureLabel(std::string("@") + fullName, size);
   for (CStructureEntry1* f = labelsFirst; f; f = f->next)
     DefineStructureLabel(std::string("@") + fullName + "." + f->name, f->offset);
+  macrolabp = expansion;
 }
 
 void CStructure::emitlab(const char* labelText) {

@@ -2,7 +2,9 @@
 # its name has a leading '@'. An instance name is looked up with the prefix
 # first, then as written ('@' skips the prefix), so a module's structure
 # hides a top-level one of the same name; outside the module it is reached
-# by its full name. Instance labels take the prefix like any label.
+# by its full name. Instance labels take the prefix like any label. A
+# definition begun by a macro line (its body then comes from the file) is
+# named the same way.
 args: --nologo --sym=out.sym --raw=out.bin main.asm
 === file main.asm
  struct s
@@ -21,15 +23,22 @@ d byte 4
 v s
 w @s
 x g
+ macro mk
+ struct u
+ endm
+ mk
+e byte 5
+ ends
+ u
  endmodule
 y m.s
  m.t
 z s
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 21 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 29 lines, work time: <TIME> seconds.
 === out out.bin
-02 01 03 02 04 01
+02 01 03 05 02 04 01
 === out out.sym text
 s: equ 0x00000001
 s.a: equ 0x00000000
@@ -45,7 +54,9 @@ m.w: equ 0x00000001
 m.w.a: equ 0x00000001
 m.x: equ 0x00000002
 m.x.c: equ 0x00000002
-y: equ 0x00000003
-y.b: equ 0x00000003
-z: equ 0x00000005
-z.a: equ 0x00000005
+m.u: equ 0x00000001
+m.u.e: equ 0x00000000
+y: equ 0x00000004
+y.b: equ 0x00000004
+z: equ 0x00000006
+z.a: equ 0x00000006
