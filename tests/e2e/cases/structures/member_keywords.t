@@ -1,8 +1,10 @@
 # Every spelling of a member keyword, in lower and in upper case, gives its
 # field width or block ('#' needs no blank after it); fields are stored
-# least significant byte first, blocks emit their fill byte.
+# least significant byte first, blocks emit their fill byte. Definition
+# lines take defines and comments as any line does; ENDS may have a dot.
 args: --nologo --sym=out.sym --raw=out.bin main.asm
 === file main.asm
+ define FILL 0x27
  struct k
 b1 db 1
 b2 defb 2
@@ -21,20 +23,23 @@ s3 DS 1,0x23
 s4 defs 1,0x24
 s5 block 1,0x25
 s6 BLOCK 1,0x26
- ends
+s7 ds 1,FILL ; one more block
+/* skipped byte 0x99
+ still skipped */
+ .ENDS
  k
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 21 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 25 lines, work time: <TIME> seconds.
 === out out.bin
 01 02 03                    ; db defb BYTE
 02 01 04 03 06 05           ; dw DEFW word
 0A 09 08 07 0E 0D 0C 0B     ; dd defd
 12 11 10 0F                 ; DWORD
 15 14 13 18 17 16           ; d24 D24
-21 22 22 23 24 25 26        ; # #2 DS defs block BLOCK
+21 22 22 23 24 25 26 27     ; # #2 DS defs block BLOCK ds
 === out out.sym text
-k: equ 0x00000022
+k: equ 0x00000023
 k.b1: equ 0x00000000
 k.b2: equ 0x00000001
 k.b3: equ 0x00000002
@@ -52,3 +57,4 @@ k.s3: equ 0x0000001E
 k.s4: equ 0x0000001F
 k.s5: equ 0x00000020
 k.s6: equ 0x00000021
+k.s7: equ 0x00000022
