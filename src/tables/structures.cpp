@@ -507,6 +507,7 @@ void dirSTRUCT() {
     SkipBlanks(p);
     if (*p == '.') ++p;
     if (cmphstr(p, "ends")) {
+      replacedefineteller = 0;  // a line of its own: its substitutions count afresh
       lp = ReplaceDefine(p);
       st->deflab();
       return;
