@@ -95,7 +95,7 @@ void ExpandMacroOrStructure() {
   if (global) ++p;
   char* first = p;
   SkipBlanks(first);
-  if (!MacroTable.MayStartWith(*first) && StructureTable.IsEmpty()) return;  // nothing could match
+  if (!MacroTable.MayStartWith(*first) && !StructureTable.MayStartWith(*first, global)) return;  // nothing could match
   char* name = GetID(p);
   if (!name || !*name) return;
   if (MacroTable.Emit(name, p)) {

@@ -415,6 +415,7 @@ CStructureTable::CStructureTable() { memset(buckets, 0, sizeof buckets); }
 
 void CStructureTable::Init() {
   count = 0;
+  newest.clear();
   for (CStructure*& head : buckets) {
     while (head) {
       CStructure* gone = head;
@@ -429,14 +430,22 @@ CStructure* CStructureTable::Add(const char* name, aint offset, bool global) {
   if (FindDuplicate(full.c_str())) Error("Duplicate structure name", name, EStatus::FirstPass);
   CStructure*& head = buckets[Bucket(full.c_str())];
   head = new CStructure(name, full.c_str(), offset, head);
+  newest.erase(head->fullName);
+  newest.emplace(head->fullName, head);
   ++count;
   return head;
 }
 
 CStructure* CStructureTable::Lookup(const char* fullName) const {
-  for (CStructure* s = buckets[Bucket(fullName)]; s; s = s->next)
-    if (!strcmp(fullName, s->fullName)) return s;
-  return nullptr;
+  auto found = newest.find(fullName);
+  return found == newest.end() ? nullptr : found->second;
+}
+
+// A plain word is tried with the module prefix first, then alone.
+bool CStructureTable::MayStartWith(char c, bool global) const {
+  if (buckets[Bucket(&c)]) return true;
+  const std::string& prefix = Modules.GetPrefix();
+  return !global && !prefix.empty() && buckets[Bucket(prefix.c_str())];
 }
 
 // Every line's first word is tried as a structure name, so the common case of
