@@ -62,6 +62,9 @@ TEST_F(KelvoRewrite, OtherLinesAreNoHeaders) {
       "m: nop",
       "m: ld a,1 ; MACRO x",
       "a:b MACRO x",       // the word after the label is b
+      ";fill macro fills memory",
+      "//x MACRO y",
+      "/*x MACRO y",
   };
   for (const char* text : lines) {
     EXPECT_EQ(Rewrite(ReformatKelvoStyleMacro, text), text) << text;
