@@ -1,13 +1,12 @@
 // The alternative dialect's text rewrites: macro headers with the name in the
 // label column, '@' outside quotations, and name@sym local labels.
-#include "modes/kelvo/rewrite.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "io/reader.h"
+#include "modes/kelvo/rewrite.h"
 
 namespace {
 
@@ -51,18 +50,18 @@ TEST_F(KelvoRewrite, HeaderWithTheNameInTheLabelColumnBecomesAMacroStatement) {
 TEST_F(KelvoRewrite, OtherLinesAreNoHeaders) {
   const char* const lines[] = {
       "",
-      " FILL MACRO a",     // a blank in the first column
+      " FILL MACRO a",  // a blank in the first column
       "\xA0"
-      "FILL MACRO a",      // so is a code from 128
-      "NOPS: MACRO",       // no parameters
-      "NOPS: MACRO \t",    // only blanks after the word
+      "FILL MACRO a",    // so is a code from 128
+      "NOPS: MACRO",     // no parameters
+      "NOPS: MACRO \t",  // only blanks after the word
       "m:",
       "m: MACROS a",
       "m: MACR a",
       "m: nop",
       "m: ld a,1 ; MACRO x",
-      "a:b MACRO x",       // the word after the label is b
-      ";fill macro fills memory",
+      "a:b MACRO x",               // the word after the label is b
+      ";fill macro fills memory",  // comments in the first column
       "//x MACRO y",
       "/*x MACRO y",
   };
@@ -80,10 +79,8 @@ TEST_F(KelvoRewrite, HeaderOfTheLongestLineStillFitsTheLineBuffer) {
 
 TEST_F(KelvoRewrite, AtSignsOutsideQuotationsBecomeUnderscores) {
   const RewriteCase cases[] = {
-      {"ld a,@x", "ld a,_x"},
-      {"@a @@b", "_a __b"},
-      {"db \"@x\",@y", "db \"@x\",_y"},
-      {"db '@',@x", "db '@',_x"},
+      {"ld a,@x", "ld a,_x"},           {"@a @@b", "_a __b"},
+      {"db \"@x\",@y", "db \"@x\",_y"}, {"db '@',@x", "db '@',_x"},
       {"db \"'@\",@x", "db \"'@\",_x"},  // a single quote inside a double quotation
       {"db '\"@',@x", "db '\"@',_x"},    // and the other way round
       {"ex af,af' @x", "ex af,af' @x"},  // AF' opens a quotation like any single quote
@@ -97,12 +94,12 @@ TEST_F(KelvoRewrite, NameAtSymBecomesALocalLabel) {
       {"loop@sym", ".loopSym"},
       {" jr nz,loop@SYM", " jr nz,.loopSYM"},  // y and m keep their case
       {"db 'q@sYm'", "db '.qSYm'"},
-      {"a.b#?!_1@sym", ".a.b#?!_1Sym"},       // every identifier character is part of the name
-      {"(@sym),x@sym", "(@sym),.xSym"},       // no name in front: left alone, the scan goes on
-      {"@sym loop@sym", "@sym loop@sym"},     // '@' first in the text stops the whole scan
+      {"a.b#?!_1@sym", ".a.b#?!_1Sym"},    // every identifier character is part of the name
+      {"(@sym),x@sym", "(@sym),.xSym"},    // no name in front: left alone, the scan goes on
+      {"@sym loop@sym", "@sym loop@sym"},  // '@' first in the text stops the whole scan
       {" @sym loop@sym", " @sym .loopSym"},
       {"x@sy x@syn x@", "x@sy x@syn x@"},
-      {"a@syma@sym", "..aSymaSym"},           // the second name reaches back over the first
+      {"a@syma@sym", "..aSymaSym"},  // the second name reaches back over the first
   };
   for (const RewriteCase& c : cases) EXPECT_EQ(Rewrite(ConvertKelvoStyleLocalLabels, c.text), c.expected) << c.text;
 }
