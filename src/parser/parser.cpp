@@ -333,7 +333,8 @@ void Init() {
 }
 
 void Line(bool parseLabel) {
-  if (Options::IsKelvoCompatibilityMode) ReformatKelvoStyleMacro(line);
+  // A line inside a block comment defines no macro, so it is no header either.
+  if (Options::IsKelvoCompatibilityMode && !comlin) ReformatKelvoStyleMacro(line);
   if (insideKelvoStyleMacroDefinition) ReplaceAtToUnderscore(line);
   comnxtlin = 0;
   replacedefineteller = 0;
