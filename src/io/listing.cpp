@@ -39,9 +39,23 @@ bool ListingOff() {
   return false;
 }
 
+// A line number in decimal, padded with zeros to the width; at most 15
+// characters. Written by hand: formatted printing costs more than the rest
+// of a listed line.
+char* PutLineNumber(char* p, int number, int width) {
+  char digits[16];
+  int n = 0;
+  unsigned v = number < 0 ? 0u : (unsigned)number;
+  do digits[n++] = (char)('0' + v % 10);
+  while (v /= 10);
+  for (int i = n; i < width && i < 15; ++i) *p++ = '0';
+  while (n) *p++ = digits[--n];
+  return p;
+}
+
 // Line number, three include markers and the address; returns the end.
 char* LinePrefix(char* p, aint address) {
-  p += snprintf(p, 16, "%0*d", reglenwidth, CurrentLocalLine);
+  p = PutLineNumber(p, CurrentLocalLine, reglenwidth);
   for (int k = 1; k <= 3; ++k) *p++ = IncludeLevel >= k ? '+' : ' ';
   PrintHEX16(p, address);
   return p;

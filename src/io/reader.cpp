@@ -347,9 +347,13 @@ char* BlockWord() {
 }
 
 // Leaves the parse cursor on the substituted text after a closing keyword.
+// A block comment opened there goes on in the lines after it, as it would
+// after any other statement.
 void SetCursorAfterKeyword(char* rest) {
   replacedefineteller = 0;
+  comnxtlin = 0;
   lp = ReplaceDefine(rest);
+  comlin += comnxtlin;
 }
 
 bool IsBlockEnd(char*& p) { return cmphstr(p, "endif") || (Options::IsKelvoCompatibilityMode && cmphstr(p, "endc")); }

@@ -46,9 +46,11 @@ fail:
   tolua_error(L, text, &err);
 }
 
-// Truncation toward zero, then modulo 2^32 as a signed value.
+// Truncation toward zero, then modulo 2^32 as a signed value; a value that
+// is no finite number (nan, inf) gives 0.
 aint ToInt(lua_State* L, int index, lua_Number def = 0) {
   double v = std::trunc((double)tolua_tonumber(L, index, def));
+  if (!std::isfinite(v)) return 0;
   double m = std::fmod(v, 4294967296.0);
   if (m < 0) m += 4294967296.0;
   return (aint)(uint32_t)m;
@@ -377,7 +379,11 @@ function hex.to_dec(s)
   if type(s) ~= "string" then error("non-string type passed in.") end
   local head = string.sub(s, 1, 2)
   if head ~= "0x" and head ~= "0X" then error("wrong hex format, should lead by 0x or 0X.") end
-  return tonumber(string.sub(s, 3), 16)
+  local digits = string.sub(s, 3)
+  if not string.find(digits, "^%x+$") then return nil end
+  local n = 0
+  for i = 1, #digits do n = n * 16 + tonumber(string.sub(digits, i, i), 16) end
+  return n
 end
 )lua";
 

@@ -8,9 +8,12 @@
 // P after a length word, a after a length of native size, A plain string,
 // f float, d double, n Lua number, c char, b unsigned char, h short,
 // H unsigned short, i int, I unsigned int, l long, L unsigned long;
-// < little endian, > big endian, = native order. A letter may be followed by
-// a count: a repetition, or for A in unpack the length of the string.
+// < little endian, > big endian, = native order; blanks and commas separate.
+// A letter may be followed by a count: a repetition, or for A in unpack the
+// length of the string (1 when no count is given). Unpacking stops at the
+// first item that the data no longer holds.
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -46,6 +49,17 @@ size_t ReadCount(const char*& f, bool& given) {
   size_t n = 0;
   while (isdigit((unsigned char)*f)) n = n * 10 + (size_t)(*f++ - '0');
   return given ? n : 1;
+}
+
+// A number argument as a whole number: truncated toward zero, wrapping
+// modulo 2^64; no finite number gives 0.
+long long IntegerArg(lua_State* L, int arg) {
+  double v = std::trunc((double)luaL_checknumber(L, arg));
+  if (!std::isfinite(v)) return 0;
+  if (v >= -9223372036854775808.0 && v < 9223372036854775808.0) return (long long)v;
+  v = std::fmod(v, 18446744073709551616.0);  // exact; a large double is a multiple of 2048
+  if (v < 0) v += 18446744073709551616.0;
+  return (long long)(uint64_t)v;
 }
 
 template <typename T>
@@ -85,14 +99,14 @@ bool PackItem(lua_State* L, std::string& out, char c, int arg, Order order) {
     case 'f': PackValue<float>(out, (float)luaL_checknumber(L, arg), order); return true;
     case 'd': PackValue<double>(out, (double)luaL_checknumber(L, arg), order); return true;
     case 'n': PackValue<lua_Number>(out, luaL_checknumber(L, arg), order); return true;
-    case 'c': PackValue<char>(out, (char)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'b': PackValue<unsigned char>(out, (unsigned char)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'h': PackValue<short>(out, (short)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'H': PackValue<unsigned short>(out, (unsigned short)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'i': PackValue<int>(out, (int)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'I': PackValue<unsigned>(out, (unsigned)(long long)luaL_checknumber(L, arg), order); return true;
-    case 'l': PackValue<long>(out, (long)luaL_checknumber(L, arg), order); return true;
-    case 'L': PackValue<unsigned long>(out, (unsigned long)(long long)luaL_checknumber(L, arg), order); return true;
+    case 'c': PackValue<char>(out, (char)IntegerArg(L, arg), order); return true;
+    case 'b': PackValue<unsigned char>(out, (unsigned char)IntegerArg(L, arg), order); return true;
+    case 'h': PackValue<short>(out, (short)IntegerArg(L, arg), order); return true;
+    case 'H': PackValue<unsigned short>(out, (unsigned short)IntegerArg(L, arg), order); return true;
+    case 'i': PackValue<int>(out, (int)IntegerArg(L, arg), order); return true;
+    case 'I': PackValue<unsigned>(out, (unsigned)IntegerArg(L, arg), order); return true;
+    case 'l': PackValue<long>(out, (long)IntegerArg(L, arg), order); return true;
+    case 'L': PackValue<unsigned long>(out, (unsigned long)IntegerArg(L, arg), order); return true;
     default: return false;
   }
 }
@@ -107,7 +121,7 @@ int Pack(lua_State* L) {
     if (c == '<') order = Order::Little;
     else if (c == '>') order = Order::Big;
     else if (c == '=') order = NativeOrder();
-    else if (isspace((unsigned char)c)) continue;
+    else if (isspace((unsigned char)c) || c == ',') continue;
     else {
       bool given;
       for (size_t n = ReadCount(f, given); n > 0; --n)
@@ -145,6 +159,7 @@ bool UnpackLength(lua_State* L, const char* s, size_t len, size_t& pos, Order or
 int UnpackItem(lua_State* L, char c, const char* s, size_t len, size_t& pos, Order order, size_t count) {
   switch (c) {
     case 'z': {
+      if (pos >= len) return 0;
       const void* end = memchr(s + pos, 0, len - pos);
       size_t n = end ? (size_t)((const char*)end - (s + pos)) : len - pos;
       lua_pushlstring(L, s + pos, n);
@@ -152,9 +167,9 @@ int UnpackItem(lua_State* L, char c, const char* s, size_t len, size_t& pos, Ord
       return 1;
     }
     case 'A': {
-      size_t n = count > len - pos ? len - pos : count;
-      lua_pushlstring(L, s + pos, n);
-      pos += n;
+      if (count > len - pos) return 0;
+      lua_pushlstring(L, s + pos, count);
+      pos += count;
       return 1;
     }
     case 'p': return UnpackLength<unsigned char>(L, s, len, pos, order);
@@ -180,8 +195,7 @@ int Unpack(lua_State* L) {
   const char* s = luaL_checklstring(L, 1, &len);
   const char* f = luaL_checkstring(L, 2);
   lua_Number init = luaL_optnumber(L, 3, 1);
-  size_t pos = init > 1 ? (size_t)init - 1 : 0;
-  if (pos > len) pos = len;
+  size_t pos = init > 1 ? (init - 1 < (lua_Number)len ? (size_t)(init - 1) : len) : 0;
   Order order = NativeOrder();
   int results = 1;
   lua_pushnil(L);  // replaced by the position at the end
@@ -190,14 +204,14 @@ int Unpack(lua_State* L) {
     if (c == '<') order = Order::Little;
     else if (c == '>') order = Order::Big;
     else if (c == '=') order = NativeOrder();
-    else if (isspace((unsigned char)c)) continue;
+    else if (isspace((unsigned char)c) || c == ',') continue;
     else {
       bool given;
       size_t n = ReadCount(f, given);
       size_t repeat = c == 'A' ? 1 : n;
       for (; repeat > 0; --repeat) {
         luaL_checkstack(L, 1, "too many results");
-        int got = UnpackItem(L, c, s, len, pos, order, given ? n : len - pos);
+        int got = UnpackItem(L, c, s, len, pos, order, n);
         if (got < 0) return luaL_error(L, "bad format letter '%c'", c);
         if (!got) goto done;
         ++results;

@@ -61,6 +61,17 @@ ScriptPass ReadPassWord() {
 
 bool RunsNow(ScriptPass when) { return when == AllPasses || (when != NoPass && when == pass); }
 
+// Ends a report with a line end, also when the text runs to the end of the
+// buffer or has line ends only inside it, so that the next report starts on
+// a line of its own.
+void EndLine(char* text, size_t size) {
+  size_t len = strlen(text);
+  if (len && text[len - 1] == '\n') return;
+  if (len >= size - 1) len = size - 2;
+  text[len] = '\n';
+  text[len + 1] = '\0';
+}
+
 void AppendScriptLine(std::string& text, const char* from, size_t length) {
   if (text.size() + length > SCRIPT_LIMIT)
     Error("[LUA] Maximum size of Lua script is 32768 bytes", nullptr, EStatus::Fatal, -1);
@@ -69,20 +80,58 @@ void AppendScriptLine(std::string& text, const char* from, size_t length) {
 }
 
 // Position of the block's closing word on the line: the first "endlua" (in
-// one case) that starts a word, or null.
+// one case, after one optional '.', as directives may be written) that starts
+// a word, or null.
 char* FindEndKeyword(char* text) {
   for (char* p = text; *p; ++p) {
     if (p > text && (islabchar(p[-1]) || p[-1] == '_')) continue;
-    char* q = p;
+    char* q = *p == '.' ? p + 1 : p;
     if (cmphstr(q, "endlua")) return p;
   }
   return nullptr;
 }
 
+const char* RunningChunk = nullptr;  // source name of the chunk being called ("script", "@path"), else null
+int ChunkLine = -1;                  // line of that chunk active when its call failed, -1 when unknown
+char ChunkPosition[LUA_IDSIZE];      // how the interpreter names that chunk in error positions
+
+// Message handler of a chunk call: notes the innermost line of the chunk
+// itself on the call stack. An error raised in other code (the bit and hex
+// helpers, a function of an included file) carries that code's position, and
+// the report names the script line that made the failing call instead.
+int NoteChunkLine(lua_State* L) {
+  lua_Debug ar;
+  for (int level = 0; lua_getstack(L, level, &ar); ++level) {
+    if (!RunningChunk || !lua_getinfo(L, "Sl", &ar) || ar.currentline <= 0 || strcmp(ar.source, RunningChunk) != 0)
+      continue;
+    ChunkLine = ar.currentline;
+    snprintf(ChunkPosition, sizeof ChunkPosition, "%s", ar.short_src);
+    break;
+  }
+  return 1;
+}
+
+// Calls the chunk on top of the stack, named source, in protected mode; a
+// failure is reported. A script may run another one (a line it assembles can
+// be INCLUDELUA), so the caller's chunk is restored afterwards.
+void CallChunk(const char* source) {
+  const char* outer = RunningChunk;
+  RunningChunk = source;
+  ChunkLine = -1;
+  lua_pushcfunction(LUA, NoteChunkLine);
+  lua_insert(LUA, -2);
+  if (lua_pcall(LUA, 0, 0, -2)) _lua_showerror();
+  lua_pop(LUA, 1);  // the message handler
+  RunningChunk = outer;
+  ChunkLine = -1;
+}
+
 void RunChunk(const std::string& text, int line) {
+  const int outer = LuaLine;  // -1 unless a script runs this block
   LuaLine = line;
-  if (luaL_loadbuffer(LUA, text.data(), text.size(), "script") || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
-  LuaLine = -1;
+  if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
+  else CallChunk("script");
+  LuaLine = outer;
 }
 
 // Writes a script report in the form "file(line): kind: text[: fragment]".
@@ -90,8 +139,7 @@ void ScriptReport(const char* kind, int scriptLine, const char* message, const c
   int n = snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): %s: %s", filename, LuaLine + scriptLine, kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
   if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
-  len = strlen(ErrorLine);
-  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  EndLine(ErrorLine, sizeof ErrorLine);
   WriteReport(ErrorLine);
 }
 
@@ -125,23 +173,26 @@ void ParseScriptLine(const char* text, bool parseLabel) {
 void _lua_showerror() {
   const char* message = lua_tostring(LUA, -1);
   if (!message) message = "(error object is not a string)";
-  // The interpreter writes "chunk:line: text"; without a line number the
-  // whole message is the text and the directive's line is reported.
-  int scriptLine = 0;
+  // The interpreter writes "chunk:line: text". The line counts when the
+  // chunk is the one that was called (or no call was traced, as for a load
+  // error); otherwise the traced line of the called chunk is reported, and
+  // without either the directive's line.
+  int scriptLine = ChunkLine > 0 ? ChunkLine : 0;
   const char* text = message;
   for (const char* p = strchr(message, ':'); p; p = strchr(p + 1, ':')) {
     const char* digits = p + 1;
     const char* q = digits;
     while (isdigit((unsigned char)*q)) ++q;
     if (q > digits && *q == ':') {
-      scriptLine = atoi(digits);
+      const size_t nameLength = (size_t)(p - message);
+      if (ChunkLine < 0 || (strlen(ChunkPosition) == nameLength && !strncmp(message, ChunkPosition, nameLength)))
+        scriptLine = atoi(digits);
       text = q + 1;
       break;
     }
   }
   snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): error: [LUA]%s", filename, LuaLine + scriptLine, text);
-  size_t len = strlen(ErrorLine);
-  if (!strchr(ErrorLine, '\n') && len < sizeof ErrorLine - 1) strcpy(ErrorLine + len, "\n");
+  EndLine(ErrorLine, sizeof ErrorLine);
   WriteReport(ErrorLine);
   PreviousErrorLine = LuaLine + scriptLine;
   CountError();
@@ -217,7 +268,7 @@ void dirLUA() {
       continue;
     }
     if (runs) AppendScriptLine(text, line, (size_t)(end - line));
-    char* rest = end;
+    char* rest = *end == '.' ? end + 1 : end;
     cmphstr(rest, "endlua");
     lp = ReplaceDefine(rest);
     closed = true;
@@ -242,9 +293,12 @@ void dirINCLUDELUA() {
   // A file found nowhere has an empty path: the report names it as written.
   if (!FileExists(path.get()))
     return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
+  const int outer = LuaLine;  // -1 unless a script runs this directive
   LuaLine = CurrentLocalLine;
-  if (luaL_loadfile(LUA, path.get()) || lua_pcall(LUA, 0, 0, 0)) _lua_showerror();
-  LuaLine = -1;
+  const std::string source = std::string("@") + path.get();
+  if (luaL_loadfile(LUA, path.get())) _lua_showerror();
+  else CallChunk(source.c_str());
+  LuaLine = outer;
 }
 
 namespace lua {

@@ -95,7 +95,7 @@ void ExpandMacroOrStructure() {
   if (global) ++p;
   char* first = p;
   SkipBlanks(first);
-  if (!MacroTable.MayStartWith(*first) && StructureTable.IsEmpty()) return;  // nothing could match
+  if (!MacroTable.MayStartWith(*first) && !StructureTable.MayStartWith(*first, global)) return;  // nothing could match
   char* name = GetID(p);
   if (!name || !*name) return;
   if (MacroTable.Emit(name, p)) {
@@ -333,7 +333,8 @@ void Init() {
 }
 
 void Line(bool parseLabel) {
-  if (Options::IsKelvoCompatibilityMode) ReformatKelvoStyleMacro(line);
+  // A line inside a block comment defines no macro, so it is no header either.
+  if (Options::IsKelvoCompatibilityMode && !comlin) ReformatKelvoStyleMacro(line);
   if (insideKelvoStyleMacroDefinition) ReplaceAtToUnderscore(line);
   comnxtlin = 0;
   replacedefineteller = 0;

@@ -301,13 +301,20 @@ void CLocalLabelTable::Insert(aint number, aint value) {
   last = e;
 }
 
-// The lines of a pass come in the same order as in pass 1, so the entries
-// are met in recording order and the search goes on where the last one ended.
+// The last label recorded on or before the current line, null before the
+// first. Lines only move forward within a pass, so the search goes on from
+// where the last one stopped; labels recorded meanwhile are found too.
+CLocalLabelTableEntry* CLocalLabelTable::AtCurrentLine() {
+  if (position && position->line > CompiledCurrentLine) position = nullptr;
+  CLocalLabelTableEntry* e = position ? position->next : first;
+  for (; e && e->line <= CompiledCurrentLine; e = e->next) position = e;
+  return position;
+}
+
+// The label recorded for this line with this number; the lines of a pass
+// come in the same order as in pass 1.
 void CLocalLabelTable::Settle(aint number, aint value) {
-  CLocalLabelTableEntry* e = settling;
-  while (e && e->line < CompiledCurrentLine) e = e->next;
-  settling = e;
-  for (; e && e->line == CompiledCurrentLine; e = e->next)
+  for (CLocalLabelTableEntry* e = AtCurrentLine(); e && e->line == CompiledCurrentLine; e = e->prev)
     if (e->number == number) {
       e->value = value;
       return;
@@ -316,18 +323,15 @@ void CLocalLabelTable::Settle(aint number, aint value) {
 
 // The first label with the number recorded after the current line.
 aint CLocalLabelTable::zoekf(aint number) {
-  CLocalLabelTableEntry* e = first;
-  while (e && e->line <= CompiledCurrentLine) e = e->next;
-  for (; e; e = e->next)
+  CLocalLabelTableEntry* e = AtCurrentLine();
+  for (e = e ? e->next : first; e; e = e->next)
     if (e->number == number) return e->value;
   return -1;
 }
 
 // The last label with the number recorded on or before the current line.
 aint CLocalLabelTable::zoekb(aint number) {
-  CLocalLabelTableEntry* e = last;
-  while (e && e->line > CompiledCurrentLine) e = e->prev;
-  for (; e; e = e->prev)
+  for (CLocalLabelTableEntry* e = AtCurrentLine(); e; e = e->prev)
     if (e->number == number) return e->value;
   return -1;
 }
@@ -497,7 +501,7 @@ void Init() {
   // A module left open at the end of the sources would otherwise prefix the
   // labels of the next pass differently from this one.
   while (!Modules.IsEmpty()) Modules.End();
-  LocalLabelTable.settling = LocalLabelTable.first;
+  LocalLabelTable.position = nullptr;
   DefineTable.Init();
   MacroDefineTable.Init();
   MacroTable.Init();

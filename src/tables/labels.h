@@ -83,7 +83,12 @@ class CLocalLabelTable {
   aint zoekb(aint number);  // backward from the current line, -1 when none
   CLocalLabelTableEntry* first = nullptr;
   CLocalLabelTableEntry* last = nullptr;
-  CLocalLabelTableEntry* settling = nullptr;  // where Settle looks next; first at every pass start
+  // The last label on or before the line of the latest search; null at every
+  // pass start.
+  CLocalLabelTableEntry* position = nullptr;
+
+ private:
+  CLocalLabelTableEntry* AtCurrentLine();
 };
 
 constexpr int LABEL_NAME_MAX = 64;  // characters of a name that count

@@ -180,9 +180,11 @@ void ReadStructMember(CStructure* st) {
   EStructureMembers kind = GetStructMemberId(lp);
   switch (kind) {
     case SMEMBALIGN: {
+      // An alignment of 0 or less would move the offset back over fields
+      // already laid out; it aligns nothing.
       aint n = 4;
       if (!OptionalExpression(lp, n)) n = 4;
-      st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
+      if (n > 0) st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
       break;
     }
     case SMEMBBYTE: AddField(st, kind, 1, check8); break;
@@ -250,12 +252,17 @@ void CStructure::CopyLabels(CStructure* other) {
   }
 }
 
+// The copy keeps the other structure's layout: its alignment gaps lie
+// between members, so each member goes to the base plus its own offset, and
+// the copy ends after the other structure's whole size (a trailing gap too).
 void CStructure::CopyMembers(CStructure* other, char*& p) {
   int braces = 0;
+  const aint base = size;
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENOPEN, nullptr});
   if (TakeChar(p, '{')) ++braces;
   for (CStructureEntry2* m = other->membersFirst; m; m = m->next) {
     aint def = m->def;
+    if (WrapSub(WrapAdd(base, m->offset), size) > 0) size = WrapAdd(base, m->offset);
     switch (m->type) {
       case SMEMBBLOCK: CopyMember(m, m->def); break;
       case SMEMBPARENOPEN:
@@ -282,13 +289,20 @@ void CStructure::CopyMembers(CStructure* other, char*& p) {
   }
   for (; braces; --braces)
     if (!TakeChar(p, '}')) Error("closing } missing", nullptr, EStatus::FromPass2);
+  if (WrapSub(WrapAdd(base, other->size), size) > 0) size = WrapAdd(base, other->size);
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENCLOSE, nullptr});
 }
 
+// The structure's labels are global names. A definition started by a line of
+// a macro expansion must not have them read as that expansion's names (where
+// '@' only escapes the expansion prefix), so the expansion is set aside.
 void CStructure::deflab() {
+  char* expansion = macrolabp;
+  macrolabp = nullptr;
   DefineStructureLabel(std::string("@") + fullName, size);
   for (CStructureEntry1* f = labelsFirst; f; f = f->next)
     DefineStructureLabel(std::string("@") + fullName + "." + f->name, f->offset);
+  macrolabp = expansion;
 }
 
 void CStructure::emitlab(const char* labelText) {
@@ -306,6 +320,15 @@ struct RecordRun {
   aint value;   // fill byte
   aint length;  // bytes of the run
 };
+
+// The bytes of a fill go one by one while the line's listing entry has room
+// for them, so that the listing shows the whole record; the rest of a long
+// fill goes as one block, which the full entry no longer records.
+void EmitFill(aint value, aint length) {
+  aint done = 0;
+  for (; done < length && nEB < EB_MAX; ++done) CodeGen::Emit((int)value);
+  if (done < length) CodeGen::EmitBlock(value, (unsigned)(length - done), false);
+}
 
 struct Record {
   std::vector<int> bytes;  // field bytes, in order
@@ -328,7 +351,7 @@ struct Record {
     size_t next = 0;
     for (const RecordRun& run : runs) {
       if (run.fill) {
-        CodeGen::EmitBlock(run.value, (unsigned)run.length, false);
+        EmitFill(run.value, run.length);
         continue;
       }
       std::vector<int> list(bytes.begin() + (long)next, bytes.begin() + (long)(next + (size_t)run.length));
@@ -392,6 +415,7 @@ CStructureTable::CStructureTable() { memset(buckets, 0, sizeof buckets); }
 
 void CStructureTable::Init() {
   count = 0;
+  newest.clear();
   for (CStructure*& head : buckets) {
     while (head) {
       CStructure* gone = head;
@@ -406,14 +430,22 @@ CStructure* CStructureTable::Add(const char* name, aint offset, bool global) {
   if (FindDuplicate(full.c_str())) Error("Duplicate structure name", name, EStatus::FirstPass);
   CStructure*& head = buckets[Bucket(full.c_str())];
   head = new CStructure(name, full.c_str(), offset, head);
+  newest.erase(head->fullName);
+  newest.emplace(head->fullName, head);
   ++count;
   return head;
 }
 
 CStructure* CStructureTable::Lookup(const char* fullName) const {
-  for (CStructure* s = buckets[Bucket(fullName)]; s; s = s->next)
-    if (!strcmp(fullName, s->fullName)) return s;
-  return nullptr;
+  auto found = newest.find(fullName);
+  return found == newest.end() ? nullptr : found->second;
+}
+
+// A plain word is tried with the module prefix first, then alone.
+bool CStructureTable::MayStartWith(char c, bool global) const {
+  if (buckets[Bucket(&c)]) return true;
+  const std::string& prefix = Modules.GetPrefix();
+  return !global && !prefix.empty() && buckets[Bucket(prefix.c_str())];
 }
 
 // Every line's first word is tried as a structure name, so the common case of
@@ -484,6 +516,7 @@ void dirSTRUCT() {
     SkipBlanks(p);
     if (*p == '.') ++p;
     if (cmphstr(p, "ends")) {
+      replacedefineteller = 0;  // a line of its own: its substitutions count afresh
       lp = ReplaceDefine(p);
       st->deflab();
       return;

@@ -1,5 +1,8 @@
 // Structure definitions (STRUCT ... ENDS) and instances.
 #pragma once
+#include <string_view>
+#include <unordered_map>
+
 #include "driver/types.h"
 
 // Kinds of a structure member; 1 is an alignment request that adds no member.
@@ -66,11 +69,17 @@ class CStructureTable {
   // labels of labelText when given) and returns 1.
   int Emit(const char* name, const char* labelText, char*& p, bool global);
   bool IsEmpty() const { return count == 0; }  // no structure defined in this pass
+  // False when no structure a word starting with c could name exists, so
+  // that most lines need not read their first word as a structure name.
+  bool MayStartWith(char c, bool global) const;
 
  private:
   CStructure* Lookup(const char* fullName) const;
   CStructure* buckets[128];
   int count = 0;  // structures defined in this pass
+  // The newest structure of every full name, so that a lookup does not walk
+  // a bucket of many names with one first character.
+  std::unordered_map<std::string_view, CStructure*> newest;
 };
 
 extern CStructureTable StructureTable;

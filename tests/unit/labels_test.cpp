@@ -481,7 +481,7 @@ class LocalLabelsTest : public LabelsTest {
       delete e;
       e = next;
     }
-    LocalLabelTable.first = LocalLabelTable.last = nullptr;
+    LocalLabelTable.first = LocalLabelTable.last = LocalLabelTable.position = nullptr;
     // Label 1 on lines 1 and 3, label 2 on line 5, label 3 on line 6 with
     // the value -1, which never matches.
     const aint rows[][3] = {{1, 1, 100}, {3, 1, 300}, {5, 2, 500}, {6, 3, -1}};
@@ -545,7 +545,7 @@ TEST_F(LocalLabelsTest, AMissInPass3IsReportedAndLeavesTheCursor) {
 }
 
 TEST_F(LocalLabelsTest, LaterPassesSettleTheLabelOfTheirLine) {
-  LocalLabelTable.settling = LocalLabelTable.first;
+  LocalLabelTable.position = nullptr;  // as at a pass start
   struct Settle {
     aint line, number, value;
   } settles[] = {

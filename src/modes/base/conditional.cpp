@@ -27,15 +27,31 @@ struct Conditional {
   const char* noEndifFirst;       // the first branch ended neither at ELSE nor at ENDIF; null: noEndif
 };
 
+// Every block being assembled nests the line parser once more, so the depth
+// of open blocks is bounded: a source of endless IF lines stops with a
+// message instead of exhausting the stack.
+int OpenBlocks = 0;                  // conditional blocks being read, one inside the other
+constexpr int MAX_OPEN_BLOCKS = 1024;  // the number in the message below
+
+// Reads one branch: assembled when assemble is set, skipped otherwise.
+int ReadBranch(bool assemble) {
+  if (!assemble) return SkipFile();
+  if (OpenBlocks >= MAX_OPEN_BLOCKS) Error("Over 1024 conditional blocks nested", nullptr, EStatus::Fatal, 2);
+  ++OpenBlocks;
+  int end = ReadFile();
+  --OpenBlocks;
+  return end;
+}
+
 // Lists the directive's line, then assembles the first branch when
 // assemble is set and skips it otherwise; after ELSE the second branch is
 // treated the other way. A null noEndifFirst reports noEndif for both faults.
 void RunBlock(bool assemble, const char* noEndif, const char* noEndifFirst) {
   CodeGen::ListFile();
-  int end = assemble ? ReadFile() : SkipFile();
+  int end = ReadBranch(assemble);
   if (end == BLOCK_ENDIF) return;
   if (end != BLOCK_ELSE) return Error(noEndifFirst ? noEndifFirst : noEndif, nullptr, EStatus::FromPass2);
-  if ((assemble ? SkipFile() : ReadFile()) != BLOCK_ENDIF) Error(noEndif, nullptr, EStatus::FromPass2);
+  if (ReadBranch(!assemble) != BLOCK_ENDIF) Error(noEndif, nullptr, EStatus::FromPass2);
 }
 
 // IF, IFN, COND: the value is decided anew in every pass, so a forward

@@ -28,10 +28,14 @@ bool IsMacroWord(const char* p) {
   return IsSeparator(p[5]);
 }
 
+// A comment in the first column (';', "//" or "/*") is never a macro header:
+// rewriting it would hide the comment behind "macro" and leave the mark set.
+bool StartsComment(const char* p) { return *p == ';' || (p[0] == '/' && (p[1] == '/' || p[1] == '*')); }
+
 }  // namespace
 
 void ReformatKelvoStyleMacro(char* text) {
-  if (!*text || IsSeparator(*text)) return;
+  if (!*text || IsSeparator(*text) || StartsComment(text)) return;
   char label[2080];
   const char* p = text;
   size_t n = 0;

@@ -1,0 +1,57 @@
+# The messages of an instance: an instance label that is no valid name (the
+# record is still emitted), field values out of range, a missing closing
+# brace, and an instance that moved after pass 1: its labels keep their
+# first value and pass 3 reports the difference.
+exit: 2
+args: --nologo --sym=out.sym --raw=out.bin main.asm
+=== file main.asm
+ struct pt
+x byte 1
+y word 2
+ ends
+a+b pt -129,-32769
+q pt {1,2
+ ds n
+p1 pt
+n equ 2
+=== stdout
+@passes 3 9 18
+Errors: 24, warnings: 0, compiled: 10 lines, work time: <TIME> seconds.
+=== stderr
+main.asm(5):: error: Illegal labelname: a+b
+main.asm(5):: error: Illegal labelname: a+b.x
+main.asm(5):: error: Illegal labelname: a+b.y
+main.asm(5):: error: Invalid labelname: a+b
+main.asm(5):: error: Invalid labelname: a+b.x
+main.asm(5):: error: Invalid labelname: a+b.y
+main.asm(5):: error: Bytes lost
+main.asm(5):: error: Bytes lost
+main.asm(6):: error: closing } missing
+main.asm(5):: error: Invalid labelname: a+b
+main.asm(5):: error: Invalid labelname: a+b.x
+main.asm(5):: error: Invalid labelname: a+b.y
+main.asm(5):: error: Bytes lost
+main.asm(5):: error: Bytes lost
+main.asm(6):: error: closing } missing
+main.asm(8):: error: Label has different value in pass 2: p1
+main.asm(8):: error: Label has different value in pass 2: p1.x
+main.asm(8):: error: Label has different value in pass 2: p1.y
+error: Invalid labelname: a+b
+error: Invalid labelname: a+b.x
+error: Invalid labelname: a+b.y
+error: Bytes lost
+error: Bytes lost
+error: closing } missing
+=== out out.bin
+7F FF 7F  01 02 00  00 00  01 02 00
+=== out out.sym text
+pt: equ 0x00000003
+pt.x: equ 0x00000000
+pt.y: equ 0x00000001
+q: equ 0x00000003
+q.x: equ 0x00000003
+q.y: equ 0x00000004
+n: equ 0x00000002
+p1: equ 0x00000006
+p1.x: equ 0x00000006
+p1.y: equ 0x00000007
