@@ -46,15 +46,17 @@ void PadToSize() {
   }
 }
 
-// Closes and forgets a file; false when buffered bytes could not be written.
+// Closes and forgets a file; false when some of its bytes could not be
+// written, at the close or before it.
 bool CloseFile(FILE*& file) {
   if (!file) return true;
   FILE* closing = file;
   file = nullptr;
-  return fclose(closing) == 0;
+  const bool written = !ferror(closing);
+  return fclose(closing) == 0 && written;
 }
 
-// Closes a file of assembled bytes: bytes lost at the close are a write error.
+// Closes a written file: bytes lost on the way are a write error.
 void CloseWritten(FILE*& file) {
   if (!CloseFile(file)) Error(msg::WriteError, nullptr, EStatus::Fatal, -4);
 }
@@ -113,9 +115,9 @@ void SeekDest(long offset, int whence) {
 
 void Close() {
   CloseDest();
-  CloseFile(FP_ExportFile);
+  CloseWritten(FP_ExportFile);
   CloseWritten(FP_RAW);
-  CloseFile(FP_ListingFile);
+  CloseWritten(FP_ListingFile);
 }
 
 void WriteExp(const char* name, aint value) {

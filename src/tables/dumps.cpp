@@ -17,6 +17,12 @@ FILE* CreateDumpFile(const Filename& file) {
   return f;
 }
 
+// Closes a dump; lines that could not be written are a write error.
+void FinishDumpFile(FILE* f, const Filename& file) {
+  const bool written = !ferror(f);
+  if (fclose(f) != 0 || !written) Error(msg::WriteError, file.c_str(), EStatus::Fatal, -4);
+}
+
 bool IsDefined(const CLabelTableEntry& e) { return e.name && e.isUndefined != -1; }
 
 }  // namespace
@@ -50,7 +56,7 @@ void CLabelTable::DumpForUnreal(const Filename& file) const {
     *p = 0;
     fprintf(f, "%s:%s %s\n", prefix, digits, e.name);
   }
-  fclose(f);
+  FinishDumpFile(f, file);
 }
 
 void CLabelTable::DumpSymbols(const Filename& file) const {
@@ -64,5 +70,5 @@ void CLabelTable::DumpSymbols(const Filename& file) const {
     *p = 0;
     fprintf(f, "%s: equ 0x%s\n", e.name, digits);
   }
-  fclose(f);
+  FinishDumpFile(f, file);
 }

@@ -1,0 +1,11 @@
+# A export file whose lines cannot be written stops the run with a write error
+# instead of ending as a success.
+args: --nologo --exp=/dev/full main.asm
+exit: -4
+=== file main.asm
+x nop
+ export x
+=== stdout
+@passes 0 0 0
+=== stderr
+error: Write error (disk full?)
