@@ -20,6 +20,7 @@
 #include "modes/directives.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
+#include "tables/labels.h"
 
 unsigned char parity = 0;  // running checksum of the block being written
 
@@ -251,6 +252,8 @@ void dirSAVETAP() {
     Error("SAVETAP only allowed in real device emulation mode (See DEVICE)", nullptr, EStatus::FromPass2);
   std::unique_ptr<char[]> name(GetFileName(lp));
   if (IsTypedSaveTap(lp)) return SaveTapBlock(name.get(), write);
+  const bool loneType = IsLoneTapeType(lp);
+  IsLabelNotFound = 0;
   unsigned short start;
   const SaveStartMessages messages = {"[SAVETAP] Syntax error. No parameters", "[SAVETAP] Syntax error",
                                       "[SAVETAP] Negative values are not allowed"};
@@ -262,5 +265,8 @@ void dirSAVETAP() {
     lp += strlen(lp);
     return;
   }
+  // "SAVETAP file,CODE" where no label CODE exists is a typed block that
+  // lacks its operands: the tape is left alone.
+  if (loneType && IsLabelNotFound) return Error("[SAVETAP] Syntax error. No parameters", bp, EStatus::FromPass3);
   if (write) SaveTAP_ZX(name.get(), start);
 }

@@ -219,6 +219,15 @@ bool IsTypedSaveTap(const char* text) {
   return word && *word && comma(p);
 }
 
+bool IsLoneTapeType(const char* text) {
+  char* p = const_cast<char*>(text);  // only read
+  if (!comma(p)) return false;
+  const char* word = GetID(p);
+  if (!word || !FindTapeType(word)) return false;
+  SkipBlanks(p);
+  return !*p;
+}
+
 void SaveTapBlock(const char* file, bool write) {
   TapeBlock block;
   if (!ReadTapeBlock(block)) return;
