@@ -104,3 +104,35 @@ Listing of `game.tap':
   Pause length: 1000 ms
 
 Total tape duration: <...>
+=== run tzxlist old.tap
+Listing of `old.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 3 bytes
+  Datablock length: 1
+  Checksum: 0x55 (PASS)
+  Pause length: 1000 ms
+
+--= Block #1 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 5 bytes
+  Datablock length: 3
+  Checksum: 0x0a (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>
+=== run tzxlist reset.tap
+Listing of `reset.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 3 bytes
+  Datablock length: 1
+  Checksum: 0xc1 (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>

@@ -20,3 +20,23 @@ Errors: 0, warnings: 0, compiled: 13 lines, work time: <TIME> seconds.
 === out t.tap
 04 00 FF BF 33 73   ; page 3 in slot 3
 04 00 FF BF 11 51   ; page 1 in slot 3
+=== run tzxlist t.tap
+Listing of `t.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 4 bytes
+  Datablock length: 2
+  Checksum: 0x73 (PASS)
+  Pause length: 1000 ms
+
+--= Block #1 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 4 bytes
+  Datablock length: 2
+  Checksum: 0x51 (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>

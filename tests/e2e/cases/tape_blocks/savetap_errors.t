@@ -77,3 +77,15 @@ error: [SAVETAP] Syntax error. No parameters: savetap "t.tap",headless
 03 00 FF AA 55
 === out ok.tap
 03 00 FF 00 FF
+=== run tzxlist ok.tap
+Listing of `ok.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 3 bytes
+  Datablock length: 1
+  Checksum: 0xff (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>

@@ -25,3 +25,23 @@ Errors: 0, warnings: 0, compiled: 14 lines, work time: <TIME> seconds.
 08 00 00 3E 01 C3 00 C0 05 39     ; the TAPOUT block, flag 0
 === out mem.bin
 3E 01 C3 00 C0 05
+=== run tzxlist t.tap
+Listing of `t.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 4 bytes
+  Datablock length: 2
+  Checksum: 0x3e (PASS)
+  Pause length: 1000 ms
+
+--= Block #1 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 8 bytes
+  Datablock length: 6
+  Checksum: 0x39 (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>

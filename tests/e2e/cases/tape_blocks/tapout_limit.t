@@ -20,3 +20,15 @@ FF FF FF 01 01
 === out max.tap at 65535
 01 FE
 === nofile over.tap
+=== run tzxlist max.tap
+Listing of `max.tap':
+
+--= Block #0 =--
+  Block type 0x10 (Standard Speed Data)
+  Block duration: <...> sec
+  Block length: 65535 bytes
+  Datablock length: 65533
+  Checksum: 0xfe (PASS)
+  Pause length: 1000 ms
+
+Total tape duration: <...>

@@ -2,6 +2,8 @@
 // loader at 5E00h, which then loads the screen, the extra pages and the main
 // block and starts the program. Only memory that differs from zero goes on
 // the tape, and 5B00h-5DFFh (system variables) never does.
+#include "hw/devices/zx/spectrum/tap.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,7 +15,6 @@
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
-#include "hw/devices/zx/spectrum/tap.h"
 #include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "hw/devices/zx/spectrum/tap_loaders.h"
 #include "io/reader.h"
@@ -212,8 +213,8 @@ bool CloseTapeFile(FILE* f) {
   return ok;
 }
 
-void WriteHeaderBlock(unsigned char type, const unsigned char* name, unsigned length, unsigned param1,
-                      unsigned param2, FILE* f) {
+void WriteHeaderBlock(unsigned char type, const unsigned char* name, unsigned length, unsigned param1, unsigned param2,
+                      FILE* f) {
   writeword(19, f);
   parity = 0;
   writebyte(0x00, f);

@@ -13,8 +13,8 @@ FILE* OpenTapeFile(const char* name, bool append);
 bool CloseTapeFile(FILE* f);
 // A standard header (flag 00h): type, the ten bytes of name, data length and
 // the two parameters.
-void WriteHeaderBlock(unsigned char type, const unsigned char* name, unsigned length, unsigned param1,
-                      unsigned param2, FILE* f);
+void WriteHeaderBlock(unsigned char type, const unsigned char* name, unsigned length, unsigned param1, unsigned param2,
+                      FILE* f);
 // A block of length bytes after the flag byte; length is at most 65533.
 void WriteDataBlock(unsigned char flag, const unsigned char* data, unsigned length, FILE* f);
 

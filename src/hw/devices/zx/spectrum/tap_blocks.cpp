@@ -27,17 +27,17 @@
 
 namespace {
 
-constexpr aint MAX_BLOCK_DATA = 0xFFFD;  // the block length also counts the flag and the checksum
+constexpr aint MAX_BLOCK_DATA = 0xFFFD;      // the block length also counts the flag and the checksum
 constexpr unsigned PARAMETER_NONE = 0x8000;  // no autostart line; parameter 2 of bytes and arrays
 
 // One block to append: the header fields and where its data lies in memory.
 struct TapeBlock {
-  bool header = true;                     // a header block comes before the data
-  unsigned char type = 0;                 // 0 program, 1 number array, 2 character array, 3 bytes
-  unsigned char name[TAPE_NAME_LENGTH];   // padded with blanks
-  aint start = 0, length = 0;             // the data in device memory
-  unsigned param1 = 0, param2 = 0;        // the header's two parameters
-  unsigned char flag = 0xFF;              // flag byte of the data block
+  bool header = true;                         // a header block comes before the data
+  unsigned char type = 0;                     // 0 program, 1 number array, 2 character array, 3 bytes
+  unsigned char name[TAPE_NAME_LENGTH] = {};  // padded with blanks
+  aint start = 0, length = 0;                 // the data in device memory
+  unsigned param1 = 0, param2 = 0;            // the header's two parameters
+  unsigned char flag = 0xFF;                  // flag byte of the data block
 };
 
 // Reports an operand error with the line from the directive on; the rest of
@@ -111,10 +111,10 @@ bool ReadHeadless(TapeBlock& b) {
 }
 
 struct TapeTypeRow {
-  const char* word;             // the type operand, in any letter case
-  bool header;                  // a header block with a name comes first
-  unsigned char type;           // the header's type byte
-  bool (*readRest)(TapeBlock&); // the operands after the length, with their defaults
+  const char* word;              // the type operand, in any letter case
+  bool header;                   // a header block with a name comes first
+  unsigned char type;            // the header's type byte
+  bool (*readRest)(TapeBlock&);  // the operands after the length, with their defaults
 };
 
 constexpr TapeTypeRow TapeTypes[] = {
@@ -126,6 +126,7 @@ constexpr TapeTypeRow TapeTypes[] = {
 };
 
 const TapeTypeRow* FindTapeType(const char* word) {
+  if (!word) return nullptr;
   for (const TapeTypeRow& row : TapeTypes)
     if (!strcasecmp(word, row.word)) return &row;
   return nullptr;
@@ -142,8 +143,10 @@ bool ReadTapeName(unsigned char (&name)[TAPE_NAME_LENGTH]) {
   char* p = lp + 1;
   for (size_t n = 0; *p && *p != quote;) {
     aint c;
-    if (quote == '"') GetCharConstChar(p, c);
-    else GetCharConstCharSingle(p, c);
+    if (quote == '"')
+      GetCharConstChar(p, c);
+    else
+      GetCharConstCharSingle(p, c);
     if (n < sizeof name) name[n++] = (unsigned char)c;
   }
   if (!*p) return Refuse("[SAVETAP] Block name expected in quotes");
@@ -184,20 +187,27 @@ void AppendTapeBlock(const char* file, const TapeBlock& b) {
 
 // The block of the TAPOUT that is open. Everything is reset at the end of
 // every pass; only pass 3 collects bytes.
-bool TapOutOpen = false;                  // between TAPOUT and TAPEND
-bool TapOutUsable = false;                // its operands were good: TAPEND appends the block
-std::string TapOutFile;                   // the tape it goes to
-unsigned char TapOutFlag = 0xFF;          // its flag byte
-std::string TapOutSourceName;             // file and line of the TAPOUT, for the report
-int TapOutSourceLine = 0;                 //   of a block never closed
-uint64_t TapOutEmitted = 0;               // bytes emitted since TAPOUT
-std::vector<unsigned char> TapOutBytes;   // the first of them, as many as a block holds
+bool TapOutOpen = false;                 // between TAPOUT and TAPEND
+bool TapOutUsable = false;               // its operands were good: TAPEND appends the block
+std::string TapOutFile;                  // the tape it goes to
+unsigned char TapOutFlag = 0xFF;         // its flag byte
+std::string TapOutSourceName;            // source file of the TAPOUT, for the report of a block never closed
+int TapOutSourceLine = 0;                // and its line there
+uint64_t TapOutEmitted = 0;              // bytes emitted since TAPOUT
+std::vector<unsigned char> TapOutBytes;  // the first of them, as many as a block holds
 
 void ResetTapOut() {
   TapOutOpen = TapOutUsable = false;
   TapOutFile.clear();
   TapOutEmitted = 0;
   TapOutBytes = std::vector<unsigned char>();  // releases the memory too
+}
+
+// The operands of TAPOUT after its file name; false after a report.
+bool ReadTapOutFlag(const char* name) {
+  TapOutFlag = 0xFF;
+  if (!*name) return Refuse("[TAPOUT] Syntax error. No parameters");
+  return !comma(lp) || ReadFlag(TapOutFlag, "[TAPOUT] Syntax error", "[TAPOUT] Flag byte must be in range 0..255");
 }
 
 void AppendTapOut() {
@@ -274,9 +284,8 @@ void dirTAPOUT() {
     return;
   }
   std::unique_ptr<char[]> name(GetFileName(lp));
-  TapOutFlag = 0xFF;
-  if (!name[0]) TapOutUsable = Refuse("[TAPOUT] Syntax error. No parameters");
-  else TapOutUsable = !comma(lp) || ReadFlag(TapOutFlag, "[TAPOUT] Syntax error", "[TAPOUT] Flag byte must be in range 0..255");
+  // A refused TAPOUT still opens its block, so that its TAPEND finds it.
+  TapOutUsable = ReadTapOutFlag(name.get());
   // The bytes waiting in the output buffer were emitted before this line.
   if (pass == 3) {
     WriteDest();
