@@ -239,11 +239,13 @@ bool IsLoneTapeType(const char* text) {
 }
 
 void SaveTapBlock(const char* file, bool write) {
+  // An operand that drew an error of its own (a label not found, an unknown
+  // escape in the name) leaves the tape alone too, and so does text left
+  // after the operands, which the line parser reports.
+  const int errorsBefore = ErrorCount;
   TapeBlock block;
   if (!ReadTapeBlock(block)) return;
-  // Text left after the operands is reported by the line parser; the tape
-  // stays as it is.
-  if (write && SkipBlanks()) AppendTapeBlock(file, block);
+  if (write && SkipBlanks() && ErrorCount == errorsBefore) AppendTapeBlock(file, block);
 }
 
 void TapOutCollect(const unsigned char* bytes, int count) {
@@ -285,7 +287,8 @@ void dirTAPOUT() {
   }
   std::unique_ptr<char[]> name(GetFileName(lp));
   // A refused TAPOUT still opens its block, so that its TAPEND finds it.
-  TapOutUsable = ReadTapOutFlag(name.get());
+  const int errorsBefore = ErrorCount;
+  TapOutUsable = ReadTapOutFlag(name.get()) && ErrorCount == errorsBefore;
   // The bytes waiting in the output buffer were emitted before this line.
   if (pass == 3) {
     WriteDest();
