@@ -36,10 +36,19 @@ namespace {
 #undef Z80N_FIXED
 #undef Z80N_TRAP
 
-// True when the operand at p can be a value: no register name, no register in
-// brackets and no square bracket (always memory, and the Next has no memory
-// operand here). A '(' without a register belongs to the value, as in LD B,(5).
-bool ValueFollows(char* p) { return GetRegister(p) == Z80::Z80_UNK && !Z80::RegisterBracketOrSquare(p); }
+// An operand that no value of the Next's instructions may be: a register
+// name, a register in brackets or a square bracket (always memory, and these
+// instructions have no memory operand). A '(' without a register belongs to
+// the value, as in LD B,(5).
+bool RefusedAsValue(char* p) { return GetRegister(p) != Z80::Z80_UNK || Z80::RegisterBracketOrSquare(p); }
+
+// A value written at p. ADD rr,nn and PUSH nn need one: an empty operand
+// keeps its Z80 meaning (PUSH BC, is PUSH BC).
+bool ValueFollows(char* p) {
+  if (RefusedAsValue(p)) return false;
+  SkipBlanks(p);
+  return *p != 0;
+}
 
 // A word pushed by PUSH nn: the high byte comes first.
 void PutPushedWord(Bytes& out, int word) { out << 0xED << 0x8A << (word >> 8) << word; }
@@ -116,7 +125,7 @@ void OpCode_MIRROR() {
 // TEST n
 void OpCode_TEST() {
   Bytes out;
-  if (ValueFollows(lp)) out << 0xED << 0x27 << GetByte(lp);
+  if (!RefusedAsValue(lp)) out << 0xED << 0x27 << GetByte(lp);
   out.Emit();
 }
 
@@ -136,7 +145,7 @@ void OpCode_MUL() { RegisterPair(Z80::Z80_D, Z80::Z80_E, 0x30); }
 // NEXTREG register,n | register,A
 void OpCode_NEXTREG() {
   Bytes out;
-  if (!ValueFollows(lp)) return out.Emit();
+  if (RefusedAsValue(lp)) return out.Emit();
   int reg = GetByte(lp);
   if (!comma(lp)) {
     Error("[NEXTREG] Comma expected", nullptr, EStatus::FromPass2);
@@ -145,7 +154,7 @@ void OpCode_NEXTREG() {
   int source = GetRegister(lp);
   if (source == Z80::Z80_A)
     out << 0xED << 0x92 << reg;
-  else if (source == Z80::Z80_UNK && ValueFollows(lp))
+  else if (source == Z80::Z80_UNK && !RefusedAsValue(lp))
     out << 0xED << 0x91 << reg << GetByte(lp);
   out.Emit();
 }
