@@ -54,7 +54,7 @@ bool ValueFollows(char* p) {
 void PutPushedWord(Bytes& out, int word) { out << 0xED << 0x8A << (word >> 8) << word; }
 
 // The two-register forms: first,second exactly, nothing else.
-void RegisterPair(int first, int second, int opcode) {
+void TwoRegisters(int first, int second, int opcode) {
   Bytes out;
   if (GetRegister(lp) == first && comma(lp) && GetRegister(lp) == second) out << 0xED << opcode;
   out.Emit();
@@ -130,17 +130,17 @@ void OpCode_TEST() {
 }
 
 // BSLA DE,B
-void OpCode_BSLA() { RegisterPair(Z80::Z80_DE, Z80::Z80_B, 0x28); }
+void OpCode_BSLA() { TwoRegisters(Z80::Z80_DE, Z80::Z80_B, 0x28); }
 // BSRA DE,B
-void OpCode_BSRA() { RegisterPair(Z80::Z80_DE, Z80::Z80_B, 0x29); }
+void OpCode_BSRA() { TwoRegisters(Z80::Z80_DE, Z80::Z80_B, 0x29); }
 // BSRL DE,B
-void OpCode_BSRL() { RegisterPair(Z80::Z80_DE, Z80::Z80_B, 0x2A); }
+void OpCode_BSRL() { TwoRegisters(Z80::Z80_DE, Z80::Z80_B, 0x2A); }
 // BSRF DE,B
-void OpCode_BSRF() { RegisterPair(Z80::Z80_DE, Z80::Z80_B, 0x2B); }
+void OpCode_BSRF() { TwoRegisters(Z80::Z80_DE, Z80::Z80_B, 0x2B); }
 // BRLC DE,B
-void OpCode_BRLC() { RegisterPair(Z80::Z80_DE, Z80::Z80_B, 0x2C); }
+void OpCode_BRLC() { TwoRegisters(Z80::Z80_DE, Z80::Z80_B, 0x2C); }
 // MUL D,E
-void OpCode_MUL() { RegisterPair(Z80::Z80_D, Z80::Z80_E, 0x30); }
+void OpCode_MUL() { TwoRegisters(Z80::Z80_D, Z80::Z80_E, 0x30); }
 
 // NEXTREG register,n | register,A
 void OpCode_NEXTREG() {
