@@ -29,6 +29,7 @@ WORDS = [
     'nop', 'ld', 'a', 'b', 'hl', '(ix+5)', '(iy-128)', 'push', 'pop', 'jr', 'jp', 'call', 'ret', 'djnz', 'ex',
     "af,af'", 'add', 'adc', 'sub', 'sbc', 'and', 'or', 'xor', 'cp', 'inc', 'dec', 'rl', 'rr', 'sla', 'sll',
     'bit', 'set', 'res', 'in', 'out', '(c)', 'im', 'rst', 'ldi', 'ldir', 'mulub', 'muluw',
+    'nextreg', 'test', 'mirror', 'swapnib', 'bsla', 'mul', 'ldirx', 'break', 'de,b', 'd,e',
     'org', 'db', 'dw', 'dd', 'd24', 'ds', 'dc', 'dz', 'abyte', 'abytec', 'abytez', 'block', 'align', 'equ',
     'defl', '=', 'field', '#', '##', 'map', 'endmap', 'if', 'ifn', 'ifdef', 'ifndef', 'ifused', 'ifnused',
     'else', 'endif', 'cond', 'endc', 'macro', 'endm', 'dup', 'rept', 'edup', 'endr', 'define', 'undefine',
@@ -156,7 +157,8 @@ def seeds():
 
 
 OPTIONS = ['--tarvex-mode', '--kelvo-mode', '--dirbol', '--reversepop', '--lst=out.lst', '--lstlab',
-           '--sym=out.sym', '--exp=out.exp', '--dos866', '--default-cpu=Z80-STRICT', '--fullpath']
+           '--sym=out.sym', '--exp=out.exp', '--dos866', '--default-cpu=Z80-STRICT', '--fullpath',
+           '--zxnext=cspect']
 
 BAD = re.compile(r'(AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|LeakSanitizer|stack-overflow)')
 
