@@ -36,7 +36,8 @@ WORDS = [
     'defarray', 'struct', 'ends', 'module', 'endmodule', 'include', 'incbin', 'output', 'size', 'fpos',
     'textarea', 'disp', 'ent', 'end', 'export', 'assert', 'display', 'encoding', 'labelslist', 'device',
     'zxspectrum48', 'ZXSPECTRUM128', 'slot', 'page', 'savebin', 'savesna', 'savetap', 'savetrd',
-    'emptytrd', 'savehob', 'inchob', 'inctrd', 'lua', 'endlua', 'includelua',
+    'emptytrd', 'savehob', 'inchob', 'inctrd', 'lua', 'endlua', 'includelua', 'emptytap', 'tapout', 'tapend',
+    'basic', 'code', 'numbers', 'chars', 'headless',
     '$', '$$', '{', '}', '(', ')', '[', ']', ',', ':', ';', '//', '/*', '*/', '"', "'", '<', '>', '!',
     '\\', '@', '.', '.3', '.(2)', '1b', '1f', '0FFh', '#FF', '%101', '0x7fffffff', '4294967296',
     '-2147483648', '/0', 'high', 'low', 'not', 'mod', 'shl', 'shr', '<<', '>>>', '&&', '||', '<?', '>?',
@@ -52,6 +53,7 @@ SNIPPETS = [
     ' device zxspectrum128\n org 0xc000,7\n db 1\n savebin "x.bin",0xc000,1\n',
     ' include "main.asm"\n',
     '1 jr 1b\n jr 1f\n1 nop\n',
+    ' device zxspectrum48\n tapout "t.tap",1\n db 1\n savetap "t.tap",code,"c",0,1\n tapend\n',
 ]
 
 
