@@ -3,6 +3,7 @@
 #include "tables/labels.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -145,10 +146,12 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // ---------------------------------------------------------------------------
 // CLabelTable
 
-CLabelTable::CLabelTable() : nextLocation(1) {
-  memset(hashSlots, 0, sizeof hashSlots);
-  memset(usedRun, 0, sizeof usedRun);
-  memset(indexSlots, 0, sizeof indexSlots);
+// calloc hands a block of this size out as fresh zero pages from the system.
+void CLabelTable::MakeStorage() {
+  storage = static_cast<Storage*>(calloc(1, sizeof(Storage)));
+  if (!storage) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  hashSlots = storage->hashSlots;
+  entries = storage->entries;
 }
 
 // PJW hash over the name's bytes taken as signed values.
@@ -172,6 +175,8 @@ uint32_t CLabelTable::IndexHash(const char* name) {
 // Removed entries have no name and are passed over, so a name defined again
 // after its removal is found in its new entry.
 int CLabelTable::Locate(const char* name) const {
+  if (!storage) return 0;
+  const IndexSlot* const indexSlots = storage->indexSlots;
   uint32_t h = IndexHash(name);
   for (uint32_t slot = h;; ++slot) {
     const IndexSlot& s = indexSlots[slot % INDEX_SLOTS];
@@ -183,6 +188,7 @@ int CLabelTable::Locate(const char* name) const {
 // Walks the used slots from slot on in steps of their known runs, then
 // lets every slot passed know the whole run up to the free one found.
 int CLabelTable::FirstFreeSlot(int slot) {
+  int* const usedRun = storage->usedRun;
   int free = slot;
   while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
   while (slot != free) {
@@ -196,6 +202,7 @@ int CLabelTable::FirstFreeSlot(int slot) {
 // The index has room for one and a half times the entries, so an empty slot is
 // always reached.
 void CLabelTable::AddToIndex(const char* name, int entry) {
+  IndexSlot* const indexSlots = storage->indexSlots;
   uint32_t h = IndexHash(name);
   uint32_t slot = h;
   while (indexSlots[slot % INDEX_SLOTS].entry) ++slot;
@@ -215,8 +222,9 @@ bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDe
   }
   // A new name takes the first empty slot of its probe run; at most
   // MAX_ENTRIES slots are ever used, so there always is one.
+  if (!storage) MakeStorage();
   int slot = FirstFreeSlot(Hash(name));
-  usedRun[slot] = 1;
+  storage->usedRun[slot] = 1;
   CLabelTableEntry& e = entries[nextLocation];
   e.name = CopyName(name, 1);
   e.isDefl = isDefl;
@@ -265,6 +273,7 @@ bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
   CLabelTableEntry& e = entries[entry];
+  IndexSlot* const indexSlots = storage->indexSlots;
   uint32_t slot = IndexHash(e.name);
   while (indexSlots[slot % INDEX_SLOTS].entry != entry) ++slot;
   indexSlots[slot % INDEX_SLOTS].name = nullptr;
@@ -277,13 +286,10 @@ bool CLabelTable::Remove(const char* name) {
 }
 
 void CLabelTable::RemoveAll() {
-  for (int i = 1; i < nextLocation; ++i) {
-    delete[] entries[i].name;
-    entries[i] = CLabelTableEntry();
-  }
-  memset(hashSlots, 0, sizeof hashSlots);
-  memset(usedRun, 0, sizeof usedRun);
-  memset(indexSlots, 0, sizeof indexSlots);
+  if (!storage) return;
+  for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
+  free(storage);
+  MakeStorage();
   nextLocation = 1;
 }
 

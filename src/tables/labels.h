@@ -25,7 +25,9 @@ class CLabelTable {
   static constexpr int SLOTS = 32768;
   static constexpr int MAX_ENTRIES = 21844;  // two thirds of SLOTS, index 0 reserved
 
-  CLabelTable();
+  constexpr CLabelTable() : nextLocation(1), hashSlots(nullptr), entries(nullptr), storage(nullptr) {}
+  CLabelTable(const CLabelTable&) = delete;
+  CLabelTable& operator=(const CLabelTable&) = delete;
   static int Hash(const char* name);
   // False when the name is already defined and not redefinable.
   bool Insert(const char* name, aint value, bool undefined = false, bool isDefl = false);
@@ -41,8 +43,10 @@ class CLabelTable {
   void DumpSymbols(const Filename& file) const;
 
   int nextLocation;
-  int hashSlots[SLOTS];
-  CLabelTableEntry entries[SLOTS];
+  // Both arrays (SLOTS elements each) lie in the storage made by the first
+  // Insert; null while the table has never held a name.
+  int* hashSlots;
+  CLabelTableEntry* entries;
 
  private:
   static constexpr int INDEX_SLOTS = 32768;
@@ -50,10 +54,7 @@ class CLabelTable {
   int Locate(const char* name) const;  // entry index, 0 when absent
   void AddToIndex(const char* name, int entry);
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
-  // For a used slot, how many slots from it on are known to be used, so
-  // that the probe for a new name jumps over the long runs of used slots;
-  // 0 for a free slot. Slots are never freed but by RemoveAll.
-  int usedRun[SLOTS];
+  void MakeStorage();
   // One slot of the index. It holds the entry's name as well, so that a
   // lookup reads the name and the entry side by side instead of one after
   // the other.
@@ -62,7 +63,19 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  IndexSlot indexSlots[INDEX_SLOTS];
+  // The arrays of the table, 1.5 MiB in all, zero when empty. They are
+  // taken from the system as zeroed pages when the first name is entered,
+  // so that a run pays only for the pages its labels touch.
+  struct Storage {
+    int hashSlots[SLOTS];
+    CLabelTableEntry entries[SLOTS];
+    // For a used slot, how many slots from it on are known to be used, so
+    // that the probe for a new name jumps over the long runs of used slots;
+    // 0 for a free slot. Slots are never freed but by RemoveAll.
+    int usedRun[SLOTS];
+    IndexSlot indexSlots[INDEX_SLOTS];
+  };
+  Storage* storage;
 };
 
 struct CLocalLabelTableEntry {
