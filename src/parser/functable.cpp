@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -16,26 +16,52 @@ int CFunctionTable::Slot(const char* word) {
   return (int)(h % SLOTS);
 }
 
-CFunctionTable::CFunctionTable() : entryCount(1) { memset(slots, 0, sizeof slots); }
+namespace {
+
+constexpr size_t NAME_BLOCK_BYTES = 4096;  // room of a block of word copies
+
+// Equal texts. The words are a few characters long, so comparing them here
+// costs less than a library call.
+bool SameWord(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+}  // namespace
 
 CFunctionTable::~CFunctionTable() {
-  for (const Entry& e : slots) delete[] e.name;
+  while (NameBlock* block = names) {
+    names = block->next;
+    free(block);
+  }
+}
+
+// A copy of the word in the newest block, or in a new one when it is full; a
+// word longer than a block gets a block of its own.
+char* CFunctionTable::CopyName(const char* name, size_t length) {
+  if (!names || names->size - names->used <= length) {
+    const size_t size = length + 1 > NAME_BLOCK_BYTES ? length + 1 : NAME_BLOCK_BYTES;
+    NameBlock* block = static_cast<NameBlock*>(malloc(sizeof(NameBlock) + size));
+    if (!block) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+    *block = {names, 0, size};
+    names = block;
+  }
+  char* copy = names->text() + names->used;
+  memcpy(copy, name, length + 1);
+  names->used += length + 1;
+  return copy;
 }
 
 // Probes from the name's slot; with compare set, an equal stored name refuses
 // the insertion. Stores at the first empty slot.
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
-  if (entryCount > MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
+  if (entryCount >= MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
   int slot = Slot(name);
   while (slots[slot].name) {
-    if (compare && !strcmp(slots[slot].name, name)) return false;
+    if (compare && SameWord(slots[slot].name, name)) return false;
     slot = (slot + 1) % SLOTS;
   }
-  size_t len = strlen(name);
-  char* copy = new (std::nothrow) char[len + 1];
-  if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  memcpy(copy, name, len + 1);
-  slots[slot] = {copy, handler};
+  slots[slot] = {CopyName(name, strlen(name)), handler};
   ++entryCount;
   return true;
 }
@@ -53,23 +79,15 @@ bool CFunctionTable::Insert(const char* name, Handler handler, bool allowDuplica
 
 void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDuplicate) {
   char dotted[2048];
-  snprintf(dotted, sizeof dotted, ".%s", name);
+  const size_t n = strnlen(name, sizeof dotted - 2);
+  dotted[0] = '.';
+  memcpy(dotted + 1, name, n);
+  dotted[n + 1] = 0;
   if (Insert(name, handler, allowDuplicate) && Insert(dotted, handler, allowDuplicate)) return;
   char message[2200];
   snprintf(message, sizeof message, "Directive [%s] could not be inserted!", name);
   Error(message, nullptr, EStatus::Fatal, 1);
 }
-
-namespace {
-
-// Equal texts. The words are a few characters long, so comparing them here
-// costs less than a library call.
-bool SameWord(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
-}  // namespace
 
 const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
   int slot = start;

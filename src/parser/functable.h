@@ -1,10 +1,13 @@
 // Hashed table from a word to a parameterless handler.
 #pragma once
+#include <cstddef>
 
 class CFunctionTable {
  public:
   using Handler = void (*)();
-  CFunctionTable();
+  // An empty table is all zeros, so a table in static storage needs no
+  // work at start-up.
+  constexpr CFunctionTable() : slots{}, entryCount(0), names(nullptr) {}
   ~CFunctionTable();
   CFunctionTable(const CFunctionTable&) = delete;
   CFunctionTable& operator=(const CFunctionTable&) = delete;
@@ -29,8 +32,18 @@ class CFunctionTable {
     char* name;  // null for an empty slot
     Handler handler;
   };
+  // Copies of the stored words are packed into blocks of this kind, so that
+  // filling the table allocates a few times rather than once per word.
+  struct NameBlock {
+    NameBlock* next;
+    size_t used;
+    size_t size;                                                // bytes of text, which follow the header
+    char* text() { return reinterpret_cast<char*>(this + 1); }
+  };
   const Entry* Lookup(const char* word, int start) const;  // null when absent
   bool Store(const char* name, Handler handler, bool compare);
+  char* CopyName(const char* name, size_t length);
   Entry slots[SLOTS];
-  int entryCount;  // one more than the words stored
+  int entryCount;    // the words stored
+  NameBlock* names;  // the newest block of word copies, null before the first
 };
