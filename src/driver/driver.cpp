@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "codegen/codegen.h"
+#include "driver/console.h"
 #include "driver/errors.h"
 #include "driver/options.h"
 #include "driver/version.h"
@@ -34,6 +35,7 @@ void ShowHelp() {
 }
 
 void PrintPassStatus() {
+  if (!ConsoleShows(Console::Progress)) return;
   if (pass <= 3)
     printf("Pass %d complete (%d errors).\n", pass, ErrorCount);
   else

@@ -47,6 +47,7 @@ inline constexpr char WriteError[] = "Write error (disk full?)";
 // The instruction encoder.
 inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
 inline constexpr char OperandExpected[] = "Operand expected";
+inline constexpr char SyntaxOptionNotSupported[] = "Syntax option '%c' is not supported";  // the letter
 
 // Defines, macros, repetition and the remaining directives.
 inline constexpr char NotEnoughArgumentsForMacro[] = "Not enough arguments for macro";

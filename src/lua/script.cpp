@@ -140,7 +140,7 @@ void ScriptReport(const char* kind, int scriptLine, const char* message, const c
   size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
   if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
   EndLine(ErrorLine, sizeof ErrorLine);
-  WriteReport(ErrorLine);
+  WriteReport(ErrorLine, strcmp(kind, "warning") ? Console::Error : Console::Warning);
 }
 
 void CountError() {

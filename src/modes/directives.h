@@ -49,6 +49,7 @@ void dirENCODING();
 void dirLABELSLIST();
 void dirDEFARRAY();
 void dirUNDEFINE();
+void dirOPT();
 // Symbol tables.
 void dirMACRO();
 void dirENDM();

@@ -78,7 +78,11 @@ struct Operand8 {
 };
 Operand8 ReadOperand8(char*& p);
 
-// True, past the comma, when the line goes on with a further operand set.
+// True, past the separator, when the line goes on with a further operand set:
+// a comma, or with the syntax letter a only ",," (syntax.cpp).
 bool MoreOperands();
+// A comma inside one operand set (A,s or (IX+d),r); with the syntax letter a
+// a ",," there is the separator of the next set instead, and is left alone.
+bool OperandComma(char*& p);
 
 }  // namespace hw::cpu::Z80
