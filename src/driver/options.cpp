@@ -10,9 +10,9 @@
 #include <new>
 #include <string>
 
-#include "driver/driver.h"
 #include "driver/command_line.h"
 #include "driver/console.h"
+#include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "hw/cpu/cpu.h"

@@ -66,10 +66,10 @@ TEST_F(CommandLine, OptionsWhereverTheyStand) {
       {{"a.asm", "--nologo", "b.asm"}, {"a.asm", "b.asm"}, &Options::HideLogo},
       {{"a.asm", "-help"}, {"a.asm"}, &Options::IsHelp},  // one dash is enough
       {{"a.asm", "--help=1"}, {"a.asm"}, &Options::IsHelp},
-      {{"a.asm", "-x.asm"}, {"a.asm", "-x.asm"}, nullptr},     // names no option
-      {{"a.asm", "--frob"}, {"a.asm", "--frob"}, nullptr},     // names no option
-      {{"a.asm", "-Iinc"}, {"a.asm", "-Iinc"}, nullptr},       // the -I form is no option name
-      {{"a.asm", "--HELP"}, {"a.asm", "--HELP"}, nullptr},     // names are compared exactly
+      {{"a.asm", "-x.asm"}, {"a.asm", "-x.asm"}, nullptr},  // names no option
+      {{"a.asm", "--frob"}, {"a.asm", "--frob"}, nullptr},  // names no option
+      {{"a.asm", "-Iinc"}, {"a.asm", "-Iinc"}, nullptr},    // the -I form is no option name
+      {{"a.asm", "--HELP"}, {"a.asm", "--HELP"}, nullptr},  // names are compared exactly
       {{"a.asm", "-"}, {"a.asm", "-"}, nullptr},
       {{"--", "-x.asm", "--help"}, {"-x.asm", "--help"}, nullptr},
       {{"--nologo", "--", "--"}, {"--"}, &Options::HideLogo},  // only the first "--" ends the options

@@ -17,11 +17,14 @@ int SavedCount = 0;         // entries used in Saved
 }  // namespace
 
 void Apply(std::string_view letters, Letters& to, void (*unsupported)(char letter)) {
+  bool reported[256] = {};  // an unsupported letter given twice is reported once
   for (char letter : letters) {
-    if (letter == 'a')
+    if (letter == 'a') {
       to.doubleCommaSets = true;
-    else
+    } else if (!reported[(unsigned char)letter]) {
+      reported[(unsigned char)letter] = true;
       unsupported(letter);
+    }
   }
 }
 
