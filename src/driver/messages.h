@@ -58,6 +58,7 @@ inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
 inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
 inline constexpr char TooManyReplayedLines[] = "Over 16777216 lines of macros and repeat blocks in one pass";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
+inline constexpr char OptSyntaxError[] = "[OPT] Syntax error";
 
 // ZX Spectrum file formats.
 inline constexpr char ErrorOpeningFileForWriting[] = "Error opening file for writing";

@@ -14,6 +14,7 @@
 namespace {
 
 namespace syntax = hw::cpu::syntax;
+static_assert(syntax::kMaxPushes == 64, "the message below names the limit");
 
 // Shown once, in pass 1, where the OPT line stands.
 void WarnUnsupportedLetter(char letter) {
@@ -53,7 +54,7 @@ bool OptOperand() {
       syntax::Apply(letters, syntax::Current, WarnUnsupportedLetter);
       return true;
     }
-    Error("[OPT] Syntax error", start, EStatus::FromPass3OncePerLine);
+    Error(msg::OptSyntaxError, start, EStatus::FromPass3OncePerLine);
   } else {
     Error("[OPT] Unsupported operand", lp, EStatus::FromPass3OncePerLine);
   }
@@ -65,7 +66,7 @@ bool OptOperand() {
 
 // OPT operand [operand ...]   with operand push | pop | reset | --syntax=LETTERS
 void dirOPT() {
-  if (SkipBlanks()) return Error("[OPT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
+  if (SkipBlanks()) return Error(msg::OptSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
   do {
     if (!OptOperand()) return;
   } while (!SkipBlanks());
