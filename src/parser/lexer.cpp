@@ -262,7 +262,8 @@ char* PlainDecimalEnd(char* p) {
 
 // ---- character constants and strings ----
 
-// The escapes after a backslash and their values.
+// The escapes after a backslash and their values. \0 is the byte 0 alone: the
+// digits after it are characters of their own.
 struct Escape {
   char letter;  // the character after '\' (letters match in either case)
   char value;
@@ -270,8 +271,7 @@ struct Escape {
 
 constexpr Escape kEscapes[] = {
     {'"', '"'}, {'\'', '\''}, {'?', '?'}, {'\\', '\\'},  // the character itself
-    {'a', 7},   {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
-    {'0', 0},  // \0: the byte 0 (the digits after it are ordinary characters)
+    {'a', 7},   {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11}, {'0', 0},
 };
 
 const Escape* FindEscape(char c) {

@@ -1,12 +1,13 @@
 // Macro headers with the macro's name in the label column: which substituted
 // lines are rewritten into the MACRO statement, and which keep their meaning.
+#include "parser/label_macro.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "driver/options.h"
-#include "parser/label_macro.h"
 #include "parser/substitution.h"
 #include "tables/macros.h"
 
@@ -50,17 +51,17 @@ TEST_F(LabelMacro, HeadersBecomeMacroStatements) {
 
 TEST_F(LabelMacro, OtherLinesKeepTheirMeaning) {
   for (const char* text : {
-           "lbl MACRO m x",    // a label before a header written the usual way
-           "lbl MACRO m, 1",   // no parameter list
+           "lbl MACRO m x",   // a label before a header written the usual way
+           "lbl MACRO m, 1",  // no parameter list
            "lbl MACRO m,,n",
-           "1 MACRO a",        // a numbered label is no macro name
-           ".loc MACRO a",     // nor is a local label
+           "1 MACRO a",     // a numbered label is no macro name
+           ".loc MACRO a",  // nor is a local label
            "@g MACRO a",
            "a-b MACRO a",
            "x = MACRO",
            "x:: MACRO a",
            "x MACROS a",
-           "x Macro a",        // not a spelling of the directive
+           "x Macro a",  // not a spelling of the directive
            "x macro,a",
            "x ..macro a",
            "x: EQU 1",

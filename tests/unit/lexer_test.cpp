@@ -409,9 +409,9 @@ TEST_F(LiteralTest, BinaryNumbersWithThePrefix0b) {
                             {"0b0", 0, true, "", ""},
                             {"0b11111111,1", 255, true, ",1", ""},
                             {"0b101+1", 5, true, "+1", ""},
-                            {"0b1h", 0xB1, true, "", ""},   // a hexadecimal number
+                            {"0b1h", 0xB1, true, "", ""},  // a hexadecimal number
                             {"0B1H", 0xB1, true, "", ""},
-                            {"0b", 0, true, "", ""},        // 0 with the binary suffix
+                            {"0b", 0, true, "", ""},  // 0 with the binary suffix
                             {"0bh", 0xB, true, "", ""},
                             {"0b1_0", 1, true, "_0", ""},  // the token ends at a non-letter
                             {"0b11111111111111111111111111111111", -1, true, "", "error: Overflow"},
@@ -677,7 +677,7 @@ TEST_F(ByteListTest, ItemForms) {
            {"\"\\q\"", 0, 0, {'\\', 'q'}, "", "error: Unknown escape: q\""},
            {"\"a\\0b\"", 0, 0, {'a', 0, 'b'}, "", ""},
            {"'a\\0'", 0, 0, {'a', '\\', '0'}, "", ""},  // single quotes stay raw
-           {"'\\0'", 0, 0, {'\\', '0'}, "", ""},      // three characters: a raw string too
+           {"'\\0'", 0, 0, {'\\', '0'}, "", ""},        // three characters: a raw string too
        })
     Check(c);
 }

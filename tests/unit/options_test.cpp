@@ -252,7 +252,7 @@ TEST_F(FileSearch, BackslashesAreTriedAsSlashes) {
     bool currentDirFirst;
     const char* found;
   } cases[] = {
-      {"a\\f", true, "a/f"},          // as written nowhere: then as a/f
+      {"a\\f", true, "a/f"},  // as written nowhere: then as a/f
       {"..\\b\\onlyb", true, "b/onlyb"},
       {"<b\\onlyb", false, "b/onlyb"},
       {"lit\\f", true, "cur/lit\\f"},  // a file of that very name comes first
