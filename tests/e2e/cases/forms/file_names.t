@@ -37,8 +37,16 @@ start:
  emptytrd 'disk.trd'
  savetrd 'disk.trd','code.C',0x8000,2
  labelslist 'labels.txt'
+ emptytap 'blocks.tap'
+ savetap 'blocks.tap',HEADLESS,0x8000,1
+ tapout 'blocks.tap'
+ db 9
+ tapend
 === out out.bin hex
-07
+07 09
+=== out blocks.tap hex
+03 00 FF 01 FE  ; the headerless block of savetap
+03 00 FF 09 F6  ; the block of tapout ... tapend
 === out mem.bin hex
 01 01 01 01 BB AA BB CC D1 D2 E1 E2 07
 === out sub\w.bin hex
@@ -55,4 +63,4 @@ start:
 02:0000 start
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 30 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 35 lines, work time: <TIME> seconds.
