@@ -49,6 +49,7 @@ void dirENCODING();
 void dirLABELSLIST();
 void dirDEFARRAY();
 void dirUNDEFINE();
+void dirSLDOPT();
 // Symbol tables.
 void dirMACRO();
 void dirENDM();
