@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "driver/count_defines.h"
 #include "driver/driver.h"
 #include "io/listing.h"
 #include "io/reader.h"
-#include "tables/defines.h"
 
 int ErrorCount = 0;          // errors over all passes, never reset
 int WarningCount = 0;        // warnings over all passes, never reset
@@ -33,12 +33,6 @@ bool ErrorDropped(EStatus status) {
     default:
       return false;
   }
-}
-
-void SetCountDefine(const char* name, int count) {
-  char number[16];
-  snprintf(number, sizeof number, "%d", count);
-  DefineTable.Replace(name, number);
 }
 
 // Builds "file(line):: kind: message[: bad]\n" (short form after pass 3, and
@@ -73,7 +67,7 @@ void Error(const char* message, const char* bad, EStatus status, int exitStatus)
   IsSkipErrors = status == EStatus::FromPass2SkipLine;
   PreviousErrorLine = CurrentLocalLine;
   ++ErrorCount;
-  SetCountDefine("_ERRORS", ErrorCount);
+  SetErrorCountDefines(ErrorCount);
   BuildReport("error", message, bad);
   WriteReport(ErrorLine, status == EStatus::Fatal ? Console::Fatal : Console::Error);
   if (status == EStatus::Fatal) ExitASM(exitStatus);
@@ -83,7 +77,7 @@ void Warning(const char* message, const char* bad, EStatus status) {
   if (status == EStatus::FirstPass && pass != 1) return;
   if (status == EStatus::FromPass2 && pass == 1) return;
   ++WarningCount;
-  SetCountDefine("_WARNINGS", WarningCount);
+  SetWarningCountDefines(WarningCount);
   BuildReport("warning", message, bad);
   WriteReport(ErrorLine, Console::Warning);
 }

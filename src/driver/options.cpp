@@ -241,12 +241,22 @@ bool Search(const char* name, bool currentDirFirst, std::string& found) {
   return !currentDirFirst && TryDirectory(CurrentDirectory, name, found);
 }
 
+// Sources written on other systems separate directories with '\': a name
+// with a backslash that is found nowhere as written is tried with '/'.
+bool SearchWithSlashes(const char* name, bool currentDirFirst, std::string& found) {
+  if (!strchr(name, '\\')) return false;
+  std::string slashed(name);
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  return Search(slashed.c_str(), currentDirFirst, found);
+}
+
 }  // namespace
 
 char* GetPath(const char* name, char** filePart, bool currentDirFirst) {
   if (name[0] == '<') ++name;
   std::string found;
-  if (!Search(name, currentDirFirst, found)) found.clear();
+  if (!Search(name, currentDirFirst, found) && !SearchWithSlashes(name, currentDirFirst, found)) found.clear();
   char* result = new (std::nothrow) char[found.size() + 1];
   if (!result) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   memcpy(result, found.c_str(), found.size() + 1);

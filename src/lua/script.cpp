@@ -17,6 +17,7 @@ extern "C" {
 }
 
 #include "codegen/codegen.h"
+#include "driver/count_defines.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -146,9 +147,7 @@ void ScriptReport(const char* kind, int scriptLine, const char* message, const c
 
 void CountError() {
   ++ErrorCount;
-  char number[16];
-  snprintf(number, sizeof number, "%d", ErrorCount);
-  DefineTable.Replace("_ERRORS", number);
+  SetErrorCountDefines(ErrorCount);
 }
 
 // The line of the Lua function that called into the assembler.
@@ -208,9 +207,7 @@ void ErrorFromLua(const char* message, const char* fragment) {
 
 void WarningFromLua(const char* message, const char* fragment) {
   ++WarningCount;
-  char number[16];
-  snprintf(number, sizeof number, "%d", WarningCount);
-  DefineTable.Replace("_WARNINGS", number);
+  SetWarningCountDefines(WarningCount);
   ScriptReport("warning", CallerLine(), message, fragment);
 }
 

@@ -50,6 +50,7 @@ void dirLABELSLIST();
 void dirDEFARRAY();
 void dirUNDEFINE();
 void dirOPT();
+void dirSLDOPT();
 // Symbol tables.
 void dirMACRO();
 void dirENDM();

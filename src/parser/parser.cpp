@@ -21,6 +21,7 @@
 #include "modes/kelvo/rewrite.h"
 #include "modes/tarvex/repeat.h"
 #include "parser/expression.h"
+#include "parser/label_macro.h"
 #include "parser/lexer.h"
 #include "parser/substitution.h"
 #include "tables/defines.h"
@@ -379,6 +380,7 @@ void ParseLabel() {
     while (*lp == ':') ++lp;
     return;
   }
+  if (RewriteLabelColumnMacro(lp)) return;
   DefineLabelOfLine();
 }
 

@@ -248,6 +248,31 @@ TEST_F(FileSearch, OrderOfTheDirectories) {
   delete[] path;
 }
 
+// A name with '\\' that is found nowhere as written is searched again, in
+// the same order, with '/' in its place.
+TEST_F(FileSearch, BackslashesAreTriedAsSlashes) {
+  mkdir((root + "/cur/lit").c_str(), 0755);
+  Touch("cur/lit/f");
+  Touch("cur/lit\\f");  // a file with a backslash in its name
+  struct {
+    const char* name;
+    bool currentDirFirst;
+    const char* found;
+  } cases[] = {
+      {"a\\f", true, "a/f"},  // as written nowhere: then as a/f
+      {"..\\b\\onlyb", true, "b/onlyb"},
+      {"<b\\onlyb", false, "b/onlyb"},
+      {"lit\\f", true, "cur/lit\\f"},  // a file of that very name comes first
+      {"none\\f", true, ""},
+      {"a/f", true, "a/f"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Found(c.name, c.currentDirFirst), c.found) << c.name;
+  std::string absolute = root + "/b/f";
+  for (char& ch : absolute)
+    if (ch == '/') ch = '\\';
+  EXPECT_EQ(Found(absolute.c_str(), false), "b/f");
+}
+
 TEST_F(FileSearch, FullPathsHoldAtMostTwoHundredFiftyNineCharacters) {
   std::string dir(200 - root.size(), 'd');
   mkdir((root + "/" + dir).c_str(), 0755);
