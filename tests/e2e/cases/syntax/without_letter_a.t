@@ -1,4 +1,4 @@
-# Without the letter a every form keeps its specified meaning: SUB, AND, XOR,
+# Without the letter a every form keeps its usual meaning: SUB, AND, XOR,
 # OR and CP take only the plain operand, so AND A,224 is AND A and AND 224,
 # and a single comma repeats (PUSH AF,BC).
 args: --nologo --raw=out.bin main.asm
