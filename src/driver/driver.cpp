@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "codegen/codegen.h"
+#include "driver/console.h"
 #include "driver/count_defines.h"
 #include "driver/errors.h"
 #include "driver/options.h"
@@ -35,6 +36,7 @@ void ShowHelp() {
 }
 
 void PrintPassStatus() {
+  if (!ConsoleShows(Console::Progress)) return;
   if (pass <= 3)
     printf("Pass %d complete (%d errors).\n", pass, ErrorCount);
   else

@@ -141,7 +141,8 @@ void ScriptReport(const char* kind, int scriptLine, const char* message, const c
   size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
   if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
   EndLine(ErrorLine, sizeof ErrorLine);
-  WriteReport(ErrorLine);
+  // A script's error report ends the run (ErrorFromLua), so it is shown as fatal.
+  WriteReport(ErrorLine, strcmp(kind, "warning") ? Console::Fatal : Console::Warning);
 }
 
 void CountError() {

@@ -50,8 +50,11 @@ TEST(Options, RefusedOptionsAndTheirMessages) {
     std::vector<const char*> args;
     const char* message;
   } cases[] = {
-      {{"--lst"}, "No parameters found in --lst\n"},
-      {{"--lst="}, "No parameters found in --lst=\n"},
+      {{"--lst="}, "No parameters found in --lst=\n"},  // --lst alone names the listing after the source
+      {{"--sld="}, "No parameters found in --sld=\n"},
+      {{"--msg"}, "No parameters found in --msg\n"},
+      {{"--msg=ALL"}, "Invalid value in --msg=ALL\n"},
+      {{"--syntax"}, "No parameters found in --syntax\n"},
       {{"-sym"}, "No parameters found in -sym\n"},
       {{"--exp"}, "No parameters found in --exp\n"},
       {{"--raw="}, "No parameters found in --raw=\n"},
@@ -144,6 +147,10 @@ TEST(Options, ReadingStopsAtTheFirstFileName) {
   EXPECT_TRUE(Options::HideLogo);
   EXPECT_FALSE(Options::IsHelp);
   EXPECT_EQ(ParseArgs({}).next, 1);
+  p = ParseArgs({"--nologo", "--", "--help"});  // "--" is left to the caller, which ends the options there
+  EXPECT_TRUE(p.ok && p.error.empty());
+  EXPECT_EQ(p.next, 2);
+  EXPECT_FALSE(Options::IsHelp);
 }
 
 TEST(Options, PredefinedDefinesShowTheDialects) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -237,7 +238,7 @@ void dirDISPLAY() {
     if (*lp != ',') break;
     ++lp;
   }
-  if (pass != 3) return;
+  if (pass != 3 || !ConsoleShows(Console::Display)) return;
   printf("> ");
   fwrite(displayText.data(), 1, displayText.size(), stdout);
   printf("\n");
@@ -314,8 +315,10 @@ void dirSHELLEXEC() {
   char* parameters = comma(lp) ? GetString(lp) : nullptr;
   if (pass == 3) {
     const char* shown = parameters ? parameters : "";
-    printf("Executing %s %s\n", command, shown);
-    fflush(stdout);
+    if (ConsoleShows(Console::Progress)) {
+      printf("Executing %s %s\n", command, shown);
+      fflush(stdout);
+    }
     pid_t pid;
     if (!StartProcess(command, shown, pid))
       Error("[SHELLEXEC] Execution of command failed", command, EStatus::FromPass3);
