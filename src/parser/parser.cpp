@@ -122,7 +122,7 @@ aint LabelExpression() {
     DropRestOfLine();
     value = 0;
   }
-  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  if (IsLabelNotFound) Warning(msg::ForwardReference, nullptr, EStatus::FirstPass);
   return value;
 }
 
@@ -133,7 +133,7 @@ aint FieldValue() {
   synerr = false;
   if (Parse::Expression(lp, size)) AddressOfMAP = WrapAdd(AddressOfMAP, size);
   synerr = true;
-  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  if (IsLabelNotFound) Warning(msg::ForwardReference, nullptr, EStatus::FirstPass);
   return value;
 }
 

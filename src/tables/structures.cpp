@@ -507,7 +507,7 @@ void dirSTRUCT() {
       Error("[STRUCT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
       return;
     }
-    if (IsLabelNotFound) Error("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
+    if (IsLabelNotFound) Warning("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
   }
   CStructure* st = StructureTable.Add(name.c_str(), offset, global);
   CodeGen::ListFile();

@@ -197,7 +197,7 @@ void dirDUP() {
     Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
     return;
   }
-  if (IsLabelNotFound) Error("[DUP/REPT] Forward reference", nullptr, EStatus::EveryPass);
+  if (IsLabelNotFound) Warning("[DUP/REPT] Forward reference", nullptr, EStatus::EveryPass);
   if (count <= 0) {
     Error("[DUP/REPT] Illegal repeat value", nullptr, EStatus::FromPass3OncePerLine);
     return;
