@@ -389,6 +389,11 @@ char* ValidateLabel(const char* text, char* reuse) {
   return name;
 }
 
+void SetLocalLabelParent(const char* name) {
+  size_t len = strlen(name);
+  SetParent(name, len < LABEL_NAME_MAX ? len : LABEL_NAME_MAX);
+}
+
 namespace {
 
 // Resolves a composed reference: the whole name, then, for a plain one, the

@@ -110,6 +110,9 @@ char* ValidateLabel(const char* text);
 // the new name is no longer than the text in it: reuse is returned then,
 // unchanged after a report, else a new text as above.
 char* ValidateLabel(const char* text, char* reuse);
+// Makes a bare name (as vorlabp holds it) the parent of the local labels
+// that follow.
+void SetLocalLabelParent(const char* name);
 // Resolves the label reference at p; 0 only for a malformed name.
 int GetLabelValue(char*& p, aint& value);
 // Resolves a temporary label reference such as 1B or 2F; 0 when the text is
