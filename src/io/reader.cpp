@@ -28,6 +28,7 @@ char filename[LINEMAX];          // name of the file being read, for messages
 int CurrentLocalLine = 0;        // physical line number within the current file
 int CurrentGlobalLine = 0;       // physical lines read in this pass over all files
 int CompiledCurrentLine = 0;     // logical lines handled in this pass, replays included
+int SourceLinesRead = 0;         // physical lines read in this pass, skipped ones too; replays add none
 int maxlin = 0;                  // largest CurrentLocalLine any file reached, never reset
 int IncludeLevel = -1;           // nesting depth of open source files, 0 for a command-line file
 bool IsRunning = true;           // cleared by END: nothing more is read in this pass
@@ -77,6 +78,7 @@ void AdvanceLineCounters() {
   ++CurrentLocalLine;
   ++CompiledCurrentLine;
   ++CurrentGlobalLine;
+  ++SourceLinesRead;
 }
 
 // A logical line may hold at most LINEMAX - 2 characters. The report names
@@ -426,7 +428,7 @@ void DvioInit() {
   lijst = false;
   lijstp = nullptr;
   CurAddress = 0;
-  CompiledCurrentLine = CurrentLocalLine = CurrentGlobalLine = 0;
+  CompiledCurrentLine = CurrentLocalLine = CurrentGlobalLine = SourceLinesRead = 0;
   listmacro = false;
   PreviousAddress = 0;
   epadres = 0;
