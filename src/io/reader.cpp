@@ -17,6 +17,7 @@
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "io/listing.h"
+#include "io/script_block.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
 #include "parser/substitution.h"
@@ -563,16 +564,19 @@ int SkipFile() {
   return 0;
 }
 
+// The lines of a script block in the body are recorded whole, as the
+// script directive reads them from a file.
 bool ReadFileToCStringsList(CStringsList*& list, const char* endKeyword) {
   list = nullptr;
   CStringsList** tail = &list;
+  bool inScript = false;
   for (;;) {
     if (!IsRunning) return false;
     if (RL_Readed == 0 && AtFileEnd()) {
       Error(msg::UnexpectedEndOfFile, nullptr, EStatus::Fatal, 2);
       return false;
     }
-    ReadBufLine(false, true);
+    ReadBufLine(false, !inScript);
     char* p = BlockWord();
     if (*line && cmphstr(p, endKeyword)) {
       SetCursorAfterKeyword(p);
@@ -581,5 +585,6 @@ bool ReadFileToCStringsList(CStringsList*& list, const char* endKeyword) {
     *tail = new CStringsList(line);
     tail = &(*tail)->next;
     CodeGen::ListFileSkip(line);
+    inScript = inScript ? !FindScriptEnd(line) : IsScriptStart(line);
   }
 }
