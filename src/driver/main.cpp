@@ -15,6 +15,7 @@
 #include "driver/version.h"
 #include "hw/cpu/cpu.h"
 #include "hw/devices/zx/spectrum/device.h"
+#include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "io/listing.h"
 #include "io/output.h"
 #include "io/reader.h"
@@ -51,6 +52,7 @@ bool CollectSourceNames(int argc, const char** argv, int i) {
 
 void AssembleSources() {
   for (int i = 0; i < SourceFNamesCount; ++i) OpenFile(SourceFNames[i], true);
+  TapOutPassEnd();
 }
 
 // A displacement block left open at the end of a pass is closed.

@@ -31,6 +31,7 @@ std::list<std::string> IncludeDirsList;  // include directories in search order
 int DefaultCpu = 0;                      // index into hw::cpu::NAMES
 bool IsTarvexCompatibilityMode = false;  // --tarvex-mode: extended dialect
 bool IsKelvoCompatibilityMode = false;   // --kelvo-mode: alternative dialect
+ZxNextMode ZxNext = ZxNextMode::Off;     // --zxnext[=cspect]: Next instructions
 bool IsDravikCompatibilityMode = true;   // base dialect, always on
 bool NoDestinationFile = true;           // cleared by the first OpenDest
 std::string DestionationFName;           // current output file (OUTPUT)
@@ -75,6 +76,7 @@ const OptionRow OptionTable[] = {
     {"default-cpu", Kind::Value, SetDefaultCpu},
     {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
     {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
+    {"zxnext",      Kind::Flag,  [](const std::string& v) { if (!v.empty() && v != "cspect") return false; ZxNext = v.empty() ? ZxNextMode::Next : ZxNextMode::Cspect; return true; }},
 };
 // clang-format on
 

@@ -20,6 +20,10 @@ extern std::list<std::string> IncludeDirsList;
 extern int DefaultCpu;
 extern bool IsTarvexCompatibilityMode;
 extern bool IsKelvoCompatibilityMode;
+// --zxnext adds the ZX Spectrum Next's instructions, --zxnext=cspect also the
+// emulator traps BREAK and EXIT.
+enum class ZxNextMode { Off, Next, Cspect };
+extern ZxNextMode ZxNext;
 extern bool IsDravikCompatibilityMode;
 extern bool NoDestinationFile;
 extern std::string DestionationFName;

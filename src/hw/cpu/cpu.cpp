@@ -3,6 +3,7 @@
 
 #include "driver/options.h"
 #include "hw/cpu/z80.h"
+#include "hw/cpu/z80n.h"
 
 namespace hw::cpu {
 
@@ -14,6 +15,9 @@ void Init() { Select((ID)Options::DefaultCpu); }
 
 void Select(ID id) {
   Z80::config::allow_fake_instructions = id == ID::Z80;
+  // The Next's mnemonics first: the table keeps the first handler of a name,
+  // and its ADD, JP and PUSH also read every Z80 form.
+  if (Options::ZxNext != Options::ZxNextMode::Off) Z80N::Init();
   Z80::Init();
   GetOpcode = Z80::GetOpCode;
   GetOpcodeOf = Z80::GetOpCodeOf;

@@ -253,6 +253,8 @@ void Bit(const BitRow& b) {
 
 }  // namespace
 
+void AddSet() { ArithSet(0x80, kAddWide); }
+
 // ADD [A,]s | HL,rr | IX,rr | IY,rr [, ...]
 void OpCode_ADD() { Arith(0x80, kAddWide); }
 // ADC [A,]s | HL,rr [, ...]

@@ -63,12 +63,16 @@ bool JumpThroughRegister(Bytes& out) {
   return false;
 }
 
+}  // namespace
+
 void JumpSet() {
   Bytes out;
   int cond = getz80cond(lp);
   if (cond != Z80C_UNK || !JumpThroughRegister(out)) AbsoluteTarget(out, cond, 0xC3, 0xC2, "[JP] Bytes lost");
   out.Emit();
 }
+
+namespace {
 
 void CallSet() {
   Bytes out;

@@ -34,6 +34,8 @@ bool SquareBracket(char* p) {
   return *p == '[';
 }
 
+}  // namespace
+
 // An operand that must be read as an immediate value although it begins with
 // a bracket is refused when the bracket is square or holds a register.
 bool RegisterBracketOrSquare(char* p) {
@@ -43,6 +45,8 @@ bool RegisterBracketOrSquare(char* p) {
   ++p;
   return GetRegister(p) != Z80_UNK;
 }
+
+namespace {
 
 // The operand from the bracket at open is read as one expression; it was a
 // memory address when the bracket that closes the first '(' is exactly where
@@ -459,10 +463,7 @@ void BlockLoadInstruction(const BlockLoad& b) {
 
 // ---- PUSH and POP ----
 
-struct StackItem {
-  int prefix;  // DD/FD, 0 for none
-  int code;    // the PUSH or POP byte
-};
+}  // namespace
 
 // One list item: BC, DE, HL, AF, IX or IY. base is the byte for BC.
 bool StackRegister(int base, StackItem& item) {
@@ -481,6 +482,8 @@ bool StackRegister(int base, StackItem& item) {
   }
   return true;
 }
+
+namespace {
 
 // Collects the comma-separated list while fewer than 28 bytes are collected
 // and emits it in the written order, or in the reverse order of the registers.
