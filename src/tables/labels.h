@@ -94,7 +94,7 @@ class CLocalLabelTable {
   aint zoekb(aint number);  // backward from the current point, -1 when none
 
  private:
-  aint MetOnThisLine() const;  // labels of this pass on the current line
+  aint MetOnThisLine() const;                   // labels of this pass on the current line
   std::vector<CLocalLabelTableEntry> recorded;  // the current pass's labels, in order
   std::vector<CLocalLabelTableEntry> previous;  // the previous pass's labels, in order
   size_t position = 0;  // first label of `previous` not before the point of the latest forward search
