@@ -606,7 +606,7 @@ int GetArray(char*& p, int* out, int add, int dc) {
 
 bool check8(aint v, bool report) {
   if (!report || v >= -128) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }
 
@@ -618,12 +618,12 @@ bool check8o(aint v) {
 
 bool check16(aint v, bool report) {
   if (!report || v >= -32768) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }
 
 bool check24(aint v, bool report) {
   if (!report || v >= -8388608) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }

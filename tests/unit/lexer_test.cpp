@@ -673,7 +673,7 @@ TEST_F(ByteListTest, ItemForms) {
            {"'a'+1", 0, 0, {'b'}, "", ""},
            {"300", 0, 0, {0x2C}, "", ""},
            {"-128", 0, 0, {0x80}, "", ""},
-           {"-200", 0, 0, {0x38}, "", "error: Bytes lost"},
+           {"-200", 0, 0, {0x38}, "", "warning: Bytes lost"},
            {"\"\\q\"", 0, 0, {'\\', 'q'}, "", "error: Unknown escape: q\""},
            {"\"a\\0b\"", 0, 0, {'a', 0, 'b'}, "", ""},
            {"'a\\0'", 0, 0, {'a', '\\', '0'}, "", ""},  // single quotes stay raw
@@ -780,7 +780,7 @@ TEST_F(LexerTest, RangeChecks) {
            {8, -128, true, true, ""},
            {8, 255, true, true, ""},
            {8, 300, true, true, ""},  // above the width: the caller keeps the low bits
-           {8, -129, true, false, "error: Bytes lost"},
+           {8, -129, true, false, "warning: Bytes lost"},
            {8, -129, false, true, ""},
            {80, 127, true, true, ""},
            {80, -128, true, true, ""},
@@ -789,11 +789,11 @@ TEST_F(LexerTest, RangeChecks) {
            {16, -32768, true, true, ""},
            {16, 65535, true, true, ""},
            {16, 70000, true, true, ""},
-           {16, -32769, true, false, "error: Bytes lost"},
+           {16, -32769, true, false, "warning: Bytes lost"},
            {16, -32769, false, true, ""},
            {24, -8388608, true, true, ""},
            {24, 16777215, true, true, ""},
-           {24, -8388609, true, false, "error: Bytes lost"},
+           {24, -8388609, true, false, "warning: Bytes lost"},
            {24, -8388609, false, true, ""},
        }) {
     SCOPED_TRACE(std::to_string(c.check) + ": " + std::to_string(c.v));
@@ -806,6 +806,15 @@ TEST_F(LexerTest, RangeChecks) {
               }));
     EXPECT_EQ(c.ok, ok);
   }
+  // Lost bytes count among the warnings, never among the errors.
+  const int errors = ErrorCount, warnings = WarningCount;
+  Reports([] {
+    check8(-200);
+    check16(-40000);
+    check24(-9000000);
+  });
+  EXPECT_EQ(errors, ErrorCount);
+  EXPECT_EQ(warnings + 3, WarningCount);
   pass = 1;  // reported from pass 2 on
   EXPECT_EQ("", Reports([] { check8(-200); }));
   EXPECT_EQ("", Reports([] { check8o(200); }));
