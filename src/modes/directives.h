@@ -49,6 +49,8 @@ void dirENCODING();
 void dirLABELSLIST();
 void dirDEFARRAY();
 void dirUNDEFINE();
+void dirOPT();
+void dirSLDOPT();
 // Symbol tables.
 void dirMACRO();
 void dirENDM();

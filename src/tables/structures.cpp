@@ -305,10 +305,16 @@ void CStructure::deflab() {
   macrolabp = expansion;
 }
 
+// Each field label is an ordinary label and so becomes the parent of local
+// labels in turn; the local labels after the line belong to the instance,
+// so its own label takes that place back once the fields are defined.
 void CStructure::emitlab(const char* labelText) {
   DefineStructureLabel(labelText, CurAddress);
+  char parent[LABEL_NAME_MAX + 1];
+  snprintf(parent, sizeof parent, "%s", vorlabp);
   for (CStructureEntry1* f = labelsFirst; f; f = f->next)
     DefineStructureLabel(std::string(labelText) + "." + f->name, WrapAdd(CurAddress, f->offset));
+  SetLocalLabelParent(parent);
 }
 
 namespace {
@@ -507,7 +513,7 @@ void dirSTRUCT() {
       Error("[STRUCT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
       return;
     }
-    if (IsLabelNotFound) Error("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
+    if (IsLabelNotFound) Warning("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
   }
   CStructure* st = StructureTable.Add(name.c_str(), offset, global);
   CodeGen::ListFile();

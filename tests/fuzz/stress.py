@@ -37,7 +37,7 @@ WORDS = [
     'textarea', 'disp', 'ent', 'end', 'export', 'assert', 'display', 'encoding', 'labelslist', 'device',
     'zxspectrum48', 'ZXSPECTRUM128', 'slot', 'page', 'savebin', 'savesna', 'savetap', 'savetrd',
     'emptytrd', 'savehob', 'inchob', 'inctrd', 'lua', 'endlua', 'includelua', 'emptytap', 'tapout', 'tapend',
-    'basic', 'code', 'numbers', 'chars', 'headless',
+    'basic', 'code', 'numbers', 'chars', 'headless', 'opt', 'reset', '--syntax=a', ',,',
     '$', '$$', '{', '}', '(', ')', '[', ']', ',', ':', ';', '//', '/*', '*/', '"', "'", '<', '>', '!',
     '\\', '@', '.', '.3', '.(2)', '1b', '1f', '0FFh', '#FF', '%101', '0x7fffffff', '4294967296',
     '-2147483648', '/0', 'high', 'low', 'not', 'mod', 'shl', 'shr', '<<', '>>>', '&&', '||', '<?', '>?',
@@ -54,6 +54,7 @@ SNIPPETS = [
     ' include "main.asm"\n',
     '1 jr 1b\n jr 1f\n1 nop\n',
     ' device zxspectrum48\n tapout "t.tap",1\n db 1\n savetap "t.tap",code,"c",0,1\n tapend\n',
+    ' opt push --syntax=a\n push af,,bc\n and a,224\n opt pop\n',
 ]
 
 
@@ -158,7 +159,7 @@ def seeds():
 
 OPTIONS = ['--tarvex-mode', '--kelvo-mode', '--dirbol', '--reversepop', '--lst=out.lst', '--lstlab',
            '--sym=out.sym', '--exp=out.exp', '--dos866', '--default-cpu=Z80-STRICT', '--fullpath',
-           '--zxnext=cspect']
+           '--zxnext=cspect', '--syntax=a', '--msg=err', '--nofakes', '--sld']
 
 BAD = re.compile(r'(AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|LeakSanitizer|stack-overflow)')
 

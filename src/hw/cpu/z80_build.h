@@ -78,8 +78,12 @@ struct Operand8 {
 };
 Operand8 ReadOperand8(char*& p);
 
-// True, past the comma, when the line goes on with a further operand set.
+// True, past the separator, when the line goes on with a further operand set:
+// a comma, or with the syntax letter a only ",," (syntax.cpp).
 bool MoreOperands();
+// A comma inside one operand set (A,s or (IX+d),r); with the syntax letter a
+// a ",," there is the separator of the next set instead, and is left alone.
+bool OperandComma(char*& p);
 
 // An operand that can only be a value but begins with a square bracket or
 // with a bracket that holds a register name: it is refused.

@@ -34,7 +34,7 @@ void AbsoluteTarget(Bytes& out, int cond, int plain, int conditional, const char
   aint target;
   GetAddress(lp, target);
   if (opcode < 0) return;
-  if (target > 0xFFFF) Error(lostMessage, nullptr, EStatus::FromPass2);
+  if (target > 0xFFFF) Warning(lostMessage, nullptr, EStatus::FromPass2);
   out << opcode << (target & 0xFF) << ((uint32_t)target >> 8 & 0xFF);
 }
 

@@ -485,8 +485,9 @@ bool StackRegister(int base, StackItem& item) {
 
 namespace {
 
-// Collects the comma-separated list while fewer than 28 bytes are collected
-// and emits it in the written order, or in the reverse order of the registers.
+// Collects the list (items separated as MoreOperands reads them) while fewer
+// than 28 bytes are collected and emits it in the written order, or in the
+// reverse order of the registers.
 void StackList(int base, bool reverse) {
   StackItem items[28];
   int count = 0;
@@ -497,7 +498,7 @@ void StackList(int base, bool reverse) {
       break;
     }
     size += items[count++].prefix ? 2 : 1;
-    if (size >= 28 || !comma(lp)) break;
+    if (size >= 28 || !MoreOperands()) break;
   }
   Bytes out;
   for (int i = 0; i < count; ++i) {

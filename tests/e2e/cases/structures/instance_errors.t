@@ -1,7 +1,7 @@
 # The messages of an instance: an instance label that is no valid name (the
-# record is still emitted), field values out of range, a missing closing
-# brace, and an instance that moved after pass 1: its labels keep their
-# first value and pass 3 reports the difference.
+# record is still emitted), field values out of range (warnings), a missing
+# closing brace, and an instance that moved after pass 1: its labels keep
+# their first value and pass 3 reports the difference.
 exit: 2
 args: --nologo --sym=out.sym --raw=out.bin main.asm
 === file main.asm
@@ -15,8 +15,8 @@ q pt {1,2
 p1 pt
 n equ 2
 === stdout
-@passes 3 9 18
-Errors: 24, warnings: 0, compiled: 10 lines, work time: <TIME> seconds.
+@passes 3 7 14
+Errors: 18, warnings: 6, compiled: 10 lines, work time: <TIME> seconds.
 === stderr
 main.asm(5):: error: Illegal labelname: a+b
 main.asm(5):: error: Illegal labelname: a+b.x
@@ -24,14 +24,14 @@ main.asm(5):: error: Illegal labelname: a+b.y
 main.asm(5):: error: Invalid labelname: a+b
 main.asm(5):: error: Invalid labelname: a+b.x
 main.asm(5):: error: Invalid labelname: a+b.y
-main.asm(5):: error: Bytes lost
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: closing } missing
 main.asm(5):: error: Invalid labelname: a+b
 main.asm(5):: error: Invalid labelname: a+b.x
 main.asm(5):: error: Invalid labelname: a+b.y
-main.asm(5):: error: Bytes lost
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: closing } missing
 main.asm(8):: error: Label has different value in pass 2: p1
 main.asm(8):: error: Label has different value in pass 2: p1.x
@@ -39,8 +39,8 @@ main.asm(8):: error: Label has different value in pass 2: p1.y
 error: Invalid labelname: a+b
 error: Invalid labelname: a+b.x
 error: Invalid labelname: a+b.y
-error: Bytes lost
-error: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
 error: closing } missing
 === out out.bin
 7F FF 7F  01 02 00  00 00  01 02 00

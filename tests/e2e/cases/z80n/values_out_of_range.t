@@ -1,9 +1,8 @@
 # The byte and word operands of the Next's instructions are range-tested as
 # every Z80 byte and word operand is (the LD lines at the end): a value below
-# -128 or -32768 reports "Bytes lost" and its low bits are used; a value above
-# 255 or 65535 gives its low bits without a message.
+# -128 or -32768 draws the warning "Bytes lost" and its low bits are used; a
+# value above 255 or 65535 gives its low bits without a message.
 args: --nologo --zxnext --raw=out.bin main.asm
-exit: 2
 === file main.asm
  test -129
  test 256
@@ -31,27 +30,27 @@ ED 8A 23 45         ; push 12345h
 3E 00               ; ld a,256
 21 FF 7F            ; ld hl,-32769
 === stdout
-@passes 0 7 14
-Errors: 21, warnings: 0, compiled: 13 lines, work time: <TIME> seconds.
+@passes 0 0 0
+Errors: 0, warnings: 21, compiled: 13 lines, work time: <TIME> seconds.
 === stderr
-main.asm(1):: error: Bytes lost
-main.asm(3):: error: Bytes lost
-main.asm(4):: error: Bytes lost
-main.asm(6):: error: Bytes lost
-main.asm(8):: error: Bytes lost
-main.asm(10):: error: Bytes lost
-main.asm(12):: error: Bytes lost
-main.asm(1):: error: Bytes lost
-main.asm(3):: error: Bytes lost
-main.asm(4):: error: Bytes lost
-main.asm(6):: error: Bytes lost
-main.asm(8):: error: Bytes lost
-main.asm(10):: error: Bytes lost
-main.asm(12):: error: Bytes lost
-error: Bytes lost
-error: Bytes lost
-error: Bytes lost
-error: Bytes lost
-error: Bytes lost
-error: Bytes lost
-error: Bytes lost
+main.asm(1):: warning: Bytes lost
+main.asm(3):: warning: Bytes lost
+main.asm(4):: warning: Bytes lost
+main.asm(6):: warning: Bytes lost
+main.asm(8):: warning: Bytes lost
+main.asm(10):: warning: Bytes lost
+main.asm(12):: warning: Bytes lost
+main.asm(1):: warning: Bytes lost
+main.asm(3):: warning: Bytes lost
+main.asm(4):: warning: Bytes lost
+main.asm(6):: warning: Bytes lost
+main.asm(8):: warning: Bytes lost
+main.asm(10):: warning: Bytes lost
+main.asm(12):: warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
