@@ -13,7 +13,7 @@ extern "C" {
 
 extern "C" int luaopen_pack(lua_State* L);
 
-lua_State* LUA = nullptr;  // the one interpreter, from start-up to the normal end
+lua_State* LUA = nullptr;  // the one interpreter, from the first script to the normal end
 
 namespace {
 
@@ -35,6 +35,10 @@ void Init() {
   luaL_openlibs(LUA);
   luaopen_pack(LUA);
   tolua_dravik_open(LUA);
+}
+
+void Start() {
+  if (!LUA) Init();
 }
 
 void Deinit() {

@@ -128,6 +128,7 @@ void RunChunk(const std::string& text, int line, bool linesCount) {
   const bool outerCount = ScriptLinesCount;
   LuaLine = line;
   ScriptLinesCount = linesCount;
+  lua::Start();
   if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
   else CallChunk("script");
   LuaLine = outer;
@@ -298,6 +299,7 @@ void dirINCLUDELUA() {
   LuaLine = CurrentLocalLine;
   ScriptLinesCount = true;
   const std::string source = std::string("@") + path.get();
+  lua::Start();
   if (luaL_loadfile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());
   LuaLine = outer;
