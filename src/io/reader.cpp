@@ -168,21 +168,22 @@ unsigned char RunStoppers() {
   return CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
 }
 
-// The first line end in [from, end), or end. Inside a comment nothing else
-// stops a run, so the library's byte search does the scanning.
-char* FindLineEnd(char* from, const char* end) {
-  const size_t n = (size_t)(end - from);
-  char* lf = (char*)memchr(from, '\n', n);
-  char* cr = (char*)memchr(from, '\r', lf ? (size_t)(lf - from) : n);
-  return cr ? cr : lf ? lf : from + n;
-}
+// A run is copied into the line while it is scanned. Sixteen bytes at a time
+// are stored at once, those after the stopping byte included: the line has
+// room for them, and its end is set where the run stops.
+struct Run {
+  char* from;       // next byte of the chunk
+  const char* end;  // end of what may be taken
+  char* out;        // next byte of the line
+  bool blank;       // a blank has been copied (only kept outside quotations and comments)
+};
 
 #if defined(__SSE2__)
 // Sixteen bytes at a time: a bit for every byte equal to one of the given ones.
-template <typename... Bytes>
-unsigned MatchingBytes(__m128i v, Bytes... bytes) {
+template <char... Bytes>
+unsigned MatchingBytes(__m128i v) {
   __m128i any = _mm_setzero_si128();
-  ((any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes)))), ...);
+  ((any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
   return (unsigned)_mm_movemask_epi8(any);
 }
 
@@ -193,42 +194,63 @@ unsigned BlankBytes(__m128i v) {
   return (unsigned)_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), blankOrZero));
 }
 
-// The first byte in [from, end) that one of the block tests marks, or the
-// point where fewer than sixteen bytes are left.
-template <typename Test>
-char* ScanBlocks(char* from, const char* end, Test test) {
-  for (; end - from >= 16; from += 16) {
-    if (unsigned bits = test(_mm_loadu_si128((const __m128i*)from))) return from + __builtin_ctz(bits);
+// Copies whole blocks up to the first byte that the test marks; stops there,
+// or where fewer than sixteen bytes are left. With noteBlanks, a blank before
+// that byte sets r.blank.
+template <bool noteBlanks, typename Test>
+void CopyBlocks(Run& r, Test test) {
+  for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
+    const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
+    _mm_storeu_si128((__m128i*)r.out, v);
+    const unsigned stops = test(v);
+    if (noteBlanks && !r.blank) r.blank = BlankBytes(v) & (stops ? (stops & -stops) - 1 : 0xFFFFu);
+    if (stops) {
+      const int n = __builtin_ctz(stops);
+      r.from += n;
+      r.out += n;
+      return;
+    }
   }
-  return from;
 }
 #endif
 
-// The first byte in [from, end) that stops a run in the current state, or end.
-char* FindRunEnd(char* from, const char* end) {
-  if (rlcomment) return FindLineEnd(from, end);
-  const unsigned char stop = RunStoppers();
-#if defined(__SSE2__)
-  if (rlsquotes) {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\''); });
-  } else if (rldquotes) {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '"'); });
-  } else {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\'', '"', ':', ';', '/'); });
+// Copies bytes up to the first one of the stop classes, or to the end.
+template <bool noteBlanks>
+void CopyBytes(Run& r, unsigned char stop) {
+  for (; r.from < r.end; ++r.from) {
+    const unsigned char cls = CutClasses.of[(unsigned char)*r.from];
+    if (cls & stop) return;
+    if (noteBlanks && (cls & CUT_BLANK)) r.blank = true;
+    *r.out++ = *r.from;
   }
-  if (end - from >= 16) return from;
-#endif
-  while (from < end && !(CutClasses.of[(unsigned char)*from] & stop)) ++from;
-  return from;
 }
 
-bool HasBlank(const char* from, const char* end) {
+// The run up to the line end, in a comment.
+void CopyComment(Run& r) {
 #if defined(__SSE2__)
-  from = ScanBlocks(const_cast<char*>(from), end, BlankBytes);
-  if (end - from >= 16) return true;
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r'>);
+  if (r.end - r.from >= 16) return;
 #endif
-  while (from < end && !(CutClasses.of[(unsigned char)*from] & CUT_BLANK)) ++from;
-  return from < end;
+  CopyBytes<false>(r, CUT_LINE_END);
+}
+
+// The run up to the line end or the closing quote, in a quotation.
+template <char quote>
+void CopyQuoted(Run& r) {
+#if defined(__SSE2__)
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', quote>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<false>(r, RunStoppers());
+}
+
+// The run outside quotations and comments, noting its blanks.
+void CopyPlain(Run& r) {
+#if defined(__SSE2__)
+  CopyBlocks<true>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<true>(r, RunStoppers());
 }
 
 // Copies the bytes of the chunk up to the next one that needs a decision;
@@ -238,20 +260,25 @@ bool HasBlank(const char* from, const char* end) {
 // Stops short of the line's size limit, so that PutChar reports it.
 void CopyRun() {
   const int room = (int)(line + LINEMAX - 2 - rlppos);
-  char* const end = rlpbuf + (RL_Readed < room ? RL_Readed : room);
-  char* stop = FindRunEnd(rlpbuf, end);
-  if (!InQuoteOrComment()) {
-    if (!rlspace && HasBlank(rlpbuf, stop)) rlspace = true;
-    if (stop < end && *stop == ';') {
+  Run r{rlpbuf, rlpbuf + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
+  if (rlcomment) {
+    CopyComment(r);
+  } else if (rlsquotes) {
+    CopyQuoted<'\''>(r);
+  } else if (rldquotes) {
+    CopyQuoted<'"'>(r);
+  } else {
+    CopyPlain(r);
+    rlspace = r.blank;
+    if (r.from < r.end && *r.from == ';') {
       rlcomment = true;
-      stop = FindLineEnd(stop + 1, end);
+      *r.out++ = *r.from++;
+      CopyComment(r);
     }
   }
-  const size_t n = (size_t)(stop - rlpbuf);
-  memcpy(rlppos, rlpbuf, n);
-  rlppos += n;
-  rlpbuf = stop;
-  RL_Readed -= (int)n;
+  RL_Readed -= (int)(r.from - rlpbuf);
+  rlpbuf = r.from;
+  rlppos = r.out;
 }
 
 // Runs the line parser on the finished statement; false when END stopped reading.
