@@ -4,6 +4,7 @@
 #include "io/reader.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -50,6 +51,8 @@ bool rlnewline = true;        // the physical line being read is not counted yet
 bool rlsplitcounted = false;  // a statement colon counted this physical line early
 
 namespace {
+
+constexpr size_t STREAM_BUFFER = 16 * RL_CHUNK;  // bytes a source file is read from the system at a time
 
 bool AtFileEnd() { return !FP_Input || feof(FP_Input) || ferror(FP_Input); }
 
@@ -503,6 +506,10 @@ void OpenFile(const char* name, bool currentDirFirst) {
   char* path = GetPath(name, &filePart, currentDirFirst);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+  // The chunks are taken from a larger stream buffer, so that one system
+  // call brings sixteen of them. It lives until the file is closed.
+  std::unique_ptr<char[]> streamBuffer(new (std::nothrow) char[STREAM_BUFFER]);
+  if (streamBuffer) setvbuf(FP_Input, streamBuffer.get(), _IOFBF, STREAM_BUFFER);
 
   int savedLine = CurrentLocalLine;
   std::string savedName = filename;
