@@ -247,8 +247,11 @@ void CopyQuoted(Run& r) {
   CopyBytes<false>(r, RunStoppers());
 }
 
-// The run outside quotations and comments, noting its blanks.
+// The run outside quotations and comments, noting its blanks. An empty
+// run, as at an empty line, is told by its first byte.
 void CopyPlain(Run& r) {
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
+    return;
 #if defined(__SSE2__)
   CopyBlocks<true>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
   if (r.end - r.from >= 16) return;
@@ -262,15 +265,10 @@ void CopyPlain(Run& r) {
 // note, and the comment is taken in the same piece up to the line end.
 // Stops short of the line's size limit, so that PutChar reports it.
 void CopyRun() {
-  const int room = (int)(line + LINEMAX - 2 - rlppos);
-  Run r{rlpbuf, rlpbuf + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
-  if (rlcomment) {
-    CopyComment(r);
-  } else if (rlsquotes) {
-    CopyQuoted<'\''>(r);
-  } else if (rldquotes) {
-    CopyQuoted<'"'>(r);
-  } else {
+  char* const from = rlpbuf;
+  const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
+  Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
+  if (!(rlcomment | rlsquotes | rldquotes)) {
     CopyPlain(r);
     rlspace = r.blank;
     if (r.from < r.end && *r.from == ';') {
@@ -278,8 +276,14 @@ void CopyRun() {
       *r.out++ = *r.from++;
       CopyComment(r);
     }
+  } else if (rlcomment) {
+    CopyComment(r);
+  } else if (rlsquotes) {
+    CopyQuoted<'\''>(r);
+  } else {
+    CopyQuoted<'"'>(r);
   }
-  RL_Readed -= (int)(r.from - rlpbuf);
+  RL_Readed -= (int)(r.from - from);
   rlpbuf = r.from;
   rlppos = r.out;
 }
@@ -293,7 +297,8 @@ bool ParseStatement() {
 // A line feed or carriage return ends the physical line; the other half of a
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
-  if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
+  const char other = c == '\n' ? '\r' : '\n';
+  if (RL_Readed > 0 ? *rlpbuf == other : NextByteIs(other)) TakeByte();
   FinishLine();
   if (!rlsplitcounted) AdvanceLineCounters();
   rlnewline = true;

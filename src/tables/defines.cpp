@@ -60,6 +60,18 @@ CDefineTableEntry::~CDefineTableEntry() {
 
 CDefineTable::CDefineTable() { memset(buckets, 0, sizeof buckets); }
 
+void CDefineTable::NoteFirstChars() {
+  firstCharCount = 0;
+  for (int c = 0; c < 128; ++c) {
+    if (!buckets[c] || !(IsLetterChar((char)c) || c == '_')) continue;
+    if (firstCharCount == FIRST_CHARS_MAX) {
+      firstCharCount = -1;
+      return;
+    }
+    firstChars[firstCharCount++] = (char)c;
+  }
+}
+
 CDefineTable::~CDefineTable() { RemoveAll(); }
 
 void CDefineTable::Init() { RemoveAll(); }
@@ -70,6 +82,7 @@ void CDefineTable::Add(const char* name, const char* value, CStringsList* arrayI
   head = new CDefineTableEntry(name, value, arrayItems, head);
   newest.erase(head->name);
   newest.emplace(head->name, head);
+  NoteFirstChars();
 }
 
 char* CDefineTable::Get(const char* name) {
@@ -93,6 +106,7 @@ void CDefineTable::Replace(const char* name, const char* value) {
   CDefineTableEntry*& head = buckets[Bucket(name)];
   head = new CDefineTableEntry(name, value, nullptr, head);
   newest.emplace(head->name, head);
+  NoteFirstChars();
 }
 
 // After the newest entry of a name is gone, an older one of the same name
@@ -114,6 +128,7 @@ bool CDefineTable::Remove(const char* name) {
     newest.erase(gone->name);
     ShowOlder(gone->next, gone->name);
     delete gone;
+    NoteFirstChars();
     return true;
   }
   return false;
@@ -129,6 +144,7 @@ void CDefineTable::RemoveAll() {
     }
   }
   lastArray = nullptr;
+  firstCharCount = 0;
 }
 
 CMacroDefineTable::CMacroDefineTable() : args(nullptr) { memset(firstCharUsed, 0, sizeof firstCharUsed); }
