@@ -111,6 +111,26 @@ bool ScanPlainReference(char*& s) {
   return true;
 }
 
+// The same, also giving the name's length and index hash, which are taken
+// while the name is copied. temp may have received the start of a name
+// that turns out too long; every other reading of the name writes it anew.
+bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
+  if (!IsLetterChar(*s) && *s != '_') return false;
+  if (!Modules.GetPrefix().empty()) return false;
+  uint32_t h = CLabelTable::INDEX_HASH_START;
+  size_t n = 0;
+  for (const char* c = s; islabchar(*c); ++c, ++n) {
+    if (n == LABEL_NAME_MAX) return false;
+    temp[n] = *c;
+    h = CLabelTable::IndexHashStep(h, *c);
+  }
+  temp[n] = 0;
+  s += n;
+  length = n;
+  hash = CLabelTable::IndexHashEnd(h);
+  return true;
+}
+
 // Inside a macro expansion a reference ".name" tries the expansion-local
 // names from the innermost expansion outwards ("2.0>x", then "0>x").
 // Returns 1 when found, 0 for a malformed name, -1 to go on as an ordinary
@@ -165,23 +185,22 @@ int CLabelTable::Hash(const char* name) {
   return (int)(h & SLOT_MASK);
 }
 
-// FNV-1a with a final mix, for the lookup index.
 uint32_t CLabelTable::IndexHash(const char* name) {
-  uint32_t h = 2166136261u;
-  for (const char* s = name; *s; ++s) h = (h ^ (unsigned char)*s) * 16777619u;
-  return h ^ (h >> 16);
+  uint32_t h = INDEX_HASH_START;
+  for (const char* s = name; *s; ++s) h = IndexHashStep(h, *s);
+  return IndexHashEnd(h);
 }
+
+int CLabelTable::Locate(const char* name) const { return Locate(name, strlen(name), IndexHash(name)); }
 
 // Removed entries have no name and are passed over, so a name defined again
 // after its removal is found in its new entry.
-int CLabelTable::Locate(const char* name) const {
-  if (!storage) return 0;
-  const IndexSlot* const indexSlots = storage->indexSlots;
-  uint32_t h = IndexHash(name);
-  for (uint32_t slot = h;; ++slot) {
-    const IndexSlot& s = indexSlots[slot % INDEX_SLOTS];
+int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
+  if (!index) return 0;
+  for (size_t slot = hash;; ++slot) {
+    const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
-    if (s.hash == h && s.name && !strcmp(s.name, name)) return s.entry;
+    if (s.hash == hash && s.name && !memcmp(s.name, name, length + 1)) return s.entry;
   }
 }
 
@@ -199,14 +218,33 @@ int CLabelTable::FirstFreeSlot(int slot) {
   return free;
 }
 
-// The index has room for one and a half times the entries, so an empty slot is
-// always reached.
+// Doubles the index; the slots of removed entries are left behind.
+void CLabelTable::GrowIndex() {
+  IndexSlot* const old = index;
+  const size_t oldSize = old ? indexMask + 1 : 0;
+  const size_t size = old ? 2 * oldSize : FIRST_INDEX_SLOTS;
+  index = static_cast<IndexSlot*>(calloc(size, sizeof(IndexSlot)));
+  if (!index) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  indexMask = size - 1;
+  indexUsed = 0;
+  for (size_t i = 0; i < oldSize; ++i) {
+    if (!old[i].name) continue;
+    size_t slot = old[i].hash;
+    while (index[slot & indexMask].entry) ++slot;
+    index[slot & indexMask] = old[i];
+    ++indexUsed;
+  }
+  free(old);
+}
+
+// The index stays at most two thirds full, so an empty slot is always reached.
 void CLabelTable::AddToIndex(const char* name, int entry) {
-  IndexSlot* const indexSlots = storage->indexSlots;
-  uint32_t h = IndexHash(name);
-  uint32_t slot = h;
-  while (indexSlots[slot % INDEX_SLOTS].entry) ++slot;
-  indexSlots[slot % INDEX_SLOTS] = {name, h, entry};
+  if (!index || 3 * (indexUsed + 1) > 2 * (indexMask + 1)) GrowIndex();
+  const uint32_t h = IndexHash(name);
+  size_t slot = h;
+  while (index[slot & indexMask].entry) ++slot;
+  index[slot & indexMask] = {name, h, entry};
+  ++indexUsed;
 }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
@@ -242,8 +280,12 @@ bool CLabelTable::Update(const char* name, aint value) {
 }
 
 bool CLabelTable::GetValue(const char* name, aint& value) {
+  return GetValue(name, strlen(name), IndexHash(name), value);
+}
+
+bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint& value) {
   value = 0;
-  int entry = Locate(name);
+  int entry = Locate(name, length, hash);
   if (!entry) {
     Insert(name, 0, true, false);  // every name ever looked up gets an entry
     IsLabelNotFound = 1;
@@ -273,10 +315,9 @@ bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
   CLabelTableEntry& e = entries[entry];
-  IndexSlot* const indexSlots = storage->indexSlots;
-  uint32_t slot = IndexHash(e.name);
-  while (indexSlots[slot % INDEX_SLOTS].entry != entry) ++slot;
-  indexSlots[slot % INDEX_SLOTS].name = nullptr;
+  size_t slot = IndexHash(e.name);
+  while (index[slot & indexMask].entry != entry) ++slot;
+  index[slot & indexMask].name = nullptr;
   delete[] e.name;
   e.name = nullptr;
   e.value = 0;
@@ -289,6 +330,9 @@ void CLabelTable::RemoveAll() {
   if (!storage) return;
   for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
   free(storage);
+  free(index);
+  index = nullptr;
+  indexMask = indexUsed = 0;
   MakeStorage();
   nextLocation = 1;
 }
@@ -410,8 +454,9 @@ namespace {
 
 // Resolves a composed reference: the whole name, then, for a plain one, the
 // name without the module prefix; a miss is reported in pass 3 and reads 0.
-int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNotFound, aint& value) {
-  if (LabelTable.GetValue(name, value)) return 1;
+int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNotFound, aint& value,
+                     bool triedWhole = false) {
+  if (!triedWhole && LabelTable.GetValue(name, value)) return 1;
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.
   if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
@@ -468,9 +513,12 @@ int GetLabelValue(char*& p, aint& value) {
   const int savedNotFound = IsLabelNotFound;
   value = 0;
   char* s = p;
-  if (!macrolabp && *s != '@' && *s != '.' && ScanPlainReference(s)) {
+  size_t length;
+  uint32_t hash;
+  if (!macrolabp && ScanPlainReference(s, length, hash)) {
     p = s;
-    return ResolveReference(temp, 0, true, savedNotFound, value);
+    if (LabelTable.GetValue(temp, length, hash, value)) return 1;
+    return ResolveReference(temp, 0, true, savedNotFound, value, true);
   }
   return GetComposedLabelValue(p, value, savedNotFound);
 }

@@ -26,7 +26,8 @@ class CLabelTable {
   static constexpr int SLOTS = 32768;
   static constexpr int MAX_ENTRIES = 21844;  // two thirds of SLOTS, index 0 reserved
 
-  constexpr CLabelTable() : nextLocation(1), hashSlots(nullptr), entries(nullptr), storage(nullptr) {}
+  constexpr CLabelTable()
+      : nextLocation(1), hashSlots(nullptr), entries(nullptr), storage(nullptr), index(nullptr), indexMask(0), indexUsed(0) {}
   CLabelTable(const CLabelTable&) = delete;
   CLabelTable& operator=(const CLabelTable&) = delete;
   static int Hash(const char* name);
@@ -34,6 +35,13 @@ class CLabelTable {
   bool Insert(const char* name, aint value, bool undefined = false, bool isDefl = false);
   bool Update(const char* name, aint value);
   bool GetValue(const char* name, aint& value);
+  // The same for a name whose length and IndexHash are known.
+  bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
+  // FNV-1a over the name's bytes with a final mix: the hash of the lookup
+  // index, which a scanner may compute on the way, one byte after the other.
+  static constexpr uint32_t INDEX_HASH_START = 2166136261u;
+  static uint32_t IndexHashStep(uint32_t h, char c) { return (h ^ (unsigned char)c) * 16777619u; }
+  static uint32_t IndexHashEnd(uint32_t h) { return h ^ (h >> 16); }
   bool Find(const char* name);
   bool IsUsed(const char* name);
   bool Remove(const char* name);
@@ -50,10 +58,12 @@ class CLabelTable {
   CLabelTableEntry* entries;
 
  private:
-  static constexpr int INDEX_SLOTS = 32768;
+  static constexpr size_t FIRST_INDEX_SLOTS = 1024;  // the index doubles when two thirds full
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
+  int Locate(const char* name, size_t length, uint32_t hash) const;
   void AddToIndex(const char* name, int entry);
+  void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
   void MakeStorage();
   // One slot of the index. It holds the entry's name as well, so that a
@@ -64,9 +74,9 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  // The arrays of the table, 1.5 MiB in all, zero when empty. They are
-  // taken from the system as zeroed pages when the first name is entered,
-  // so that a run pays only for the pages its labels touch.
+  // The arrays of the table, 1 MiB in all, zero when empty. They are taken
+  // from the system as zeroed pages when the first name is entered, so that
+  // a run pays only for the pages its labels touch.
   struct Storage {
     int hashSlots[SLOTS];
     CLabelTableEntry entries[SLOTS];
@@ -74,9 +84,13 @@ class CLabelTable {
     // that the probe for a new name jumps over the long runs of used slots;
     // 0 for a free slot. Slots are never freed but by RemoveAll.
     int usedRun[SLOTS];
-    IndexSlot indexSlots[INDEX_SLOTS];
   };
   Storage* storage;
+  // The index grows with the table, so that a small program touches a few
+  // of its pages; indexMask + 1 slots, of which indexUsed are taken.
+  IndexSlot* index;
+  size_t indexMask;
+  size_t indexUsed;
 };
 
 // One numbered label where a pass met it: on the source line counted by
