@@ -57,12 +57,12 @@ char* CFunctionTable::CopyName(const char* name, size_t length) {
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
   if (entryCount >= MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
   int slot = Slot(name);
-  while (slots[slot].name) {
-    if (compare && SameWord(slots[slot].name, name)) return false;
+  while (slots[slot]) {
+    if (compare && SameWord(entries[slots[slot]].name, name)) return false;
     slot = (slot + 1) % SLOTS;
   }
-  slots[slot] = {CopyName(name, strlen(name)), handler};
-  ++entryCount;
+  slots[slot] = ++entryCount;
+  entries[entryCount] = {CopyName(name, strlen(name)), handler};
   return true;
 }
 
@@ -92,8 +92,9 @@ void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDup
 const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
   int slot = start;
   do {
-    const Entry& e = slots[slot];
-    if (!e.name) return nullptr;
+    const int n = slots[slot];
+    if (!n) return nullptr;
+    const Entry& e = entries[n];
     if (SameWord(e.name, word)) return &e;
     slot = (slot + 1) % SLOTS;
   } while (slot != start);

@@ -7,7 +7,7 @@ class CFunctionTable {
   using Handler = void (*)();
   // An empty table is all zeros, so a table in static storage needs no
   // work at start-up.
-  constexpr CFunctionTable() : slots{}, entryCount(0), names(nullptr) {}
+  constexpr CFunctionTable() : slots{}, entries{}, entryCount(0), names(nullptr) {}
   ~CFunctionTable();
   CFunctionTable(const CFunctionTable&) = delete;
   CFunctionTable& operator=(const CFunctionTable&) = delete;
@@ -26,10 +26,11 @@ class CFunctionTable {
   static constexpr int MAX_ENTRIES = 2729;
 
  private:
-  // A stored word and its handler, held in the slot itself, so that a probe
-  // reads the slot and the name without a further table in between.
+  // A stored word and its handler. The slots hold entry numbers only, so
+  // that the slot array is small (a table touches a few pages of memory)
+  // and the entries lie side by side in the order of registration.
   struct Entry {
-    char* name;  // null for an empty slot
+    char* name;
     Handler handler;
   };
   // Copies of the stored words are packed into blocks of this kind, so that
@@ -43,7 +44,8 @@ class CFunctionTable {
   const Entry* Lookup(const char* word, int start) const;  // null when absent
   bool Store(const char* name, Handler handler, bool compare);
   char* CopyName(const char* name, size_t length);
-  Entry slots[SLOTS];
+  int slots[SLOTS];                // entry numbers, 0 for an empty slot
+  Entry entries[MAX_ENTRIES + 1];  // entry 0 is never used
   int entryCount;    // the words stored
   NameBlock* names;  // the newest block of word copies, null before the first
 };
