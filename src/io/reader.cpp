@@ -332,9 +332,10 @@ bool EndStatementAtColon(bool parse) {
 bool ColonBeforeBlank(bool parse) {
   FinishLine();
   char* p = line;
-  char* word = getinstr(p);
+  int slot;
+  char* word = getinstr(p, slot);
   SkipColons();
-  if (!word || !DirectivesTable.Find(word)) {
+  if (!word || !DirectivesTable.Find(word, slot)) {
     PutChar(':');
     PutChar(' ');
     rlspace = true;

@@ -12,20 +12,13 @@
 // Computed in unsigned arithmetic, which wraps like the signed sum would.
 int CFunctionTable::Slot(const char* word) {
   unsigned h = 0;
-  for (const char* s = word; *s; ++s) h = h * 8 + (unsigned)(int)(signed char)*s;
-  return (int)(h % SLOTS);
+  for (const char* s = word; *s; ++s) h = SlotStep(h, *s);
+  return SlotOf(h);
 }
 
 namespace {
 
 constexpr size_t NAME_BLOCK_BYTES = 4096;  // room of a block of word copies
-
-// Equal texts. The words are a few characters long, so comparing them here
-// costs less than a library call.
-bool SameWord(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
 
 }  // namespace
 
@@ -89,27 +82,6 @@ void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDup
   Error(message, nullptr, EStatus::Fatal, 1);
 }
 
-const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
-  int slot = start;
-  do {
-    const int n = slots[slot];
-    if (!n) return nullptr;
-    const Entry& e = entries[n];
-    if (SameWord(e.name, word)) return &e;
-    slot = (slot + 1) % SLOTS;
-  } while (slot != start);
-  return nullptr;
-}
-
 bool CFunctionTable::zoek(const char* word, bool atLineStart) { return zoek(word, Slot(word), atLineStart); }
-
-bool CFunctionTable::zoek(const char* word, int slot, bool atLineStart) {
-  const Entry* entry = Lookup(word, slot);
-  if (!entry) return false;
-  // With --dirbol, ".end" in the first column is a label, not END.
-  if (atLineStart && (!strcmp(word, ".END") || !strcmp(word, ".end"))) return false;
-  entry->handler();
-  return true;
-}
 
 bool CFunctionTable::Find(const char* word) const { return Lookup(word, Slot(word)) != nullptr; }

@@ -15,12 +15,25 @@ class CFunctionTable {
   bool Insert(const char* name, Handler handler, bool allowDuplicate = false);
   void Insert_dot(const char* name, Handler handler, bool allowDuplicate = false);
   bool zoek(const char* word, bool atLineStart = false);
-  // The same for a word whose Slot is known already.
-  bool zoek(const char* word, int slot, bool atLineStart);
+  // The same for a word whose Slot is known already. The line parser looks
+  // up a word or two on every line, so this one is compiled into its callers.
+  bool zoek(const char* word, int slot, bool atLineStart) {
+    const Entry* entry = Lookup(word, slot);
+    if (!entry) return false;
+    // With --dirbol, ".end" in the first column is a label, not END.
+    if (atLineStart && IsDottedEnd(word)) return false;
+    entry->handler();
+    return true;
+  }
   bool Find(const char* word) const;
+  bool Find(const char* word, int slot) const { return Lookup(word, slot) != nullptr; }
 
   // Home slot of a word: h = h * 8 + c over its bytes taken as signed, low 12 bits.
   static int Slot(const char* word);
+  // The hash of Slot, one byte after the other: the slot is SlotOf(h) of the
+  // last step, starting from h = 0.
+  static unsigned SlotStep(unsigned h, char c) { return h * 8 + (unsigned)(int)(signed char)c; }
+  static int SlotOf(unsigned h) { return (int)(h % SLOTS); }
 
   static constexpr int SLOTS = 4096;
   static constexpr int MAX_ENTRIES = 2729;
@@ -41,7 +54,25 @@ class CFunctionTable {
     size_t size;                                                // bytes of text, which follow the header
     char* text() { return reinterpret_cast<char*>(this + 1); }
   };
-  const Entry* Lookup(const char* word, int start) const;  // null when absent
+  static bool SameWord(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+  }
+  static bool IsDottedEnd(const char* word) {
+    return word[0] == '.' && (SameWord(word + 1, "END") || SameWord(word + 1, "end"));
+  }
+  // Null when absent.
+  const Entry* Lookup(const char* word, int start) const {
+    int slot = start;
+    do {
+      const int n = slots[slot];
+      if (!n) return nullptr;
+      const Entry& e = entries[n];
+      if (SameWord(e.name, word)) return &e;
+      slot = (slot + 1) % SLOTS;
+    } while (slot != start);
+    return nullptr;
+  }
   bool Store(const char* name, Handler handler, bool compare);
   char* CopyName(const char* name, size_t length);
   int slots[SLOTS];                // entry numbers, 0 for an empty slot

@@ -395,7 +395,8 @@ struct UnknownWord {
 bool TryDirective(bool atLineStart, UnknownWord& unknown) {
   char* start = lp;
   bp = lp;
-  char* word = getinstr(lp);
+  int slot;
+  char* word = getinstr(lp, slot);
   if (!word) {
     if (lp[0] == '#' && lp[1] == '#') {
       AlignMap();
@@ -404,7 +405,6 @@ bool TryDirective(bool atLineStart, UnknownWord& unknown) {
     lp = start;
     return false;
   }
-  const int slot = CFunctionTable::Slot(word);
   if (DirectivesTable.zoek(word, slot, atLineStart)) return true;
   if (word[0] == '.') {
     if (aint count = RepeatCount(word)) {
