@@ -294,6 +294,50 @@ bool ParseStatement() {
   return IsRunning;
 }
 
+// Copies a run up to the first byte that would stop it outside quotations
+// and comments, without noting blanks.
+void CopyToStop(Run& r) {
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
+    return;
+#if defined(__SSE2__)
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<false>(r, CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER);
+}
+
+// The common case of a file being assembled: a physical line ended by a
+// lone line feed in the chunk, with no colon, quotation or slash before it
+// (a ';' comment runs to its end), is cut and parsed here in one piece. No
+// byte of it needs one of the rules above, and its blanks and its comment
+// would only steer the colon rules. Anything else is left to those rules,
+// with the cutter's state as it was. False when END stopped the reading.
+bool CutSimpleLines() {
+  while (!(rlcomment | rlsquotes | rldquotes)) {
+    char* const from = rlpbuf;
+    const char* const chunkEnd = from + RL_Readed;
+    const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
+    Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
+    CopyToStop(r);
+    if (r.from < r.end && *r.from == ';') {
+      *r.out++ = *r.from++;
+      CopyComment(r);
+    }
+    if (r.from >= r.end || *r.from != '\n' || r.from + 1 >= chunkEnd || r.from[1] == '\r') return true;
+    rlppos = r.out;
+    FinishLine();
+    rlpbuf = r.from + 1;
+    RL_Readed -= (int)(rlpbuf - from);
+    if (!rlsplitcounted) AdvanceLineCounters();
+    rlnewline = true;
+    rlsplitcounted = false;
+    ClearLineFlags();
+    if (!ParseStatement()) return false;
+    BeginLine(rlcolon ? ' ' : 0);
+  }
+  return true;
+}
+
 // A line feed or carriage return ends the physical line; the other half of a
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
@@ -485,6 +529,10 @@ void ReadBufLine(bool parse, bool splitByColon) {
   BeginLine(rlcolon ? '\t' : 0);
   if (!IsRunning) return;
   while (HaveByte()) {
+    if (parse) {
+      if (!CutSimpleLines()) return;
+      if (!RL_Readed) continue;
+    }
     CopyRun();
     if (!RL_Readed) continue;
     char c = TakeByte();
