@@ -46,14 +46,24 @@ struct RomPiece {
 // snapshot resumes on the BASIC stack of a machine that has just entered a
 // USR call: the stack returns through the end of the memory test (33B1h)
 // and the end of the frame interrupt (004Dh) into the program's start.
+// clang-format off
 constexpr RomPiece ROM_PIECES[] = {
-    // 0038h frame interrupt: count FRAMES (5C78h), scan the keyboard, EI, RET
-    {0x0038, 27, {0xF5, 0xE5, 0x2A, 0x78, 0x5C, 0x23, 0x22, 0x78, 0x5C, 0x7C, 0xB5, 0x20, 0x03,
-                  0xFD, 0x34, 0x40, 0xC5, 0xD5, 0xCD, 0xBF, 0x02, 0xD1, 0xC1, 0xE1, 0xF1, 0xFB,
-                  0xC9}},
-    {0x02BF, 1, {0xC9}},              // keyboard scan: left out, the programs read the ports
-    {0x33B1, 3, {0xE1, 0xD1, 0xC9}},  // end of the memory test: POP HL, POP DE, RET
+    {0x0038, 27, {0xF5,                  // frame interrupt: PUSH AF
+                  0xE5,                  //   PUSH HL
+                  0x2A, 0x78, 0x5C,      //   LD HL,(5C78h)   the frame counter
+                  0x23,                  //   INC HL
+                  0x22, 0x78, 0x5C,      //   LD (5C78h),HL
+                  0x7C, 0xB5,            //   LD A,H : OR L
+                  0x20, 0x03,            //   JR NZ,+3
+                  0xFD, 0x34, 0x40,      //   INC (IY+40h)    its third byte
+                  0xC5, 0xD5,            //   PUSH BC : PUSH DE
+                  0xCD, 0xBF, 0x02,      //   CALL 02BFh      the keyboard scan
+                  0xD1, 0xC1, 0xE1, 0xF1,  // 004Dh: POP DE : POP BC : POP HL : POP AF
+                  0xFB, 0xC9}},          //   EI : RET
+    {0x02BF, 1, {0xC9}},                 // keyboard scan: left out, the programs read the ports
+    {0x33B1, 3, {0xE1, 0xD1, 0xC9}},     // end of the memory test: POP HL : POP DE : RET
 };
+// clang-format on
 
 struct KeyRow {
   char key;     // the character that names the key in a phase
@@ -62,6 +72,7 @@ struct KeyRow {
 };
 
 // The keyboard matrix, half-row by half-row (port FEFEh is half-row 0).
+// clang-format off
 constexpr KeyRow KEYS[] = {
     {'^', 0, 0}, {'Z', 0, 1}, {'X', 0, 2}, {'C', 0, 3}, {'V', 0, 4},  // FEFEh
     {'A', 1, 0}, {'S', 1, 1}, {'D', 1, 2}, {'F', 1, 3}, {'G', 1, 4},  // FDFEh
@@ -72,6 +83,7 @@ constexpr KeyRow KEYS[] = {
     {'#', 6, 0}, {'L', 6, 1}, {'K', 6, 2}, {'J', 6, 3}, {'H', 6, 4},  // BFFEh
     {'_', 7, 0}, {'$', 7, 1}, {'M', 7, 2}, {'N', 7, 3}, {'B', 7, 4},  // 7FFEh
 };
+// clang-format on
 
 struct Machine {
   unsigned char memory[65536];  // the ROM pieces, then 48K of RAM from 4000h
@@ -222,8 +234,7 @@ int main(int argc, char** argv) {
   m.ports = fopen(portsName.c_str(), "w");
   if (!m.ports) return Fail("cannot write", portsName.c_str());
 
-  Z80EX_CONTEXT* cpu = z80ex_create(ReadMemory, &m, WriteMemory, &m, ReadPort, &m, WritePort, &m,
-                                    ReadIntVector, &m);
+  Z80EX_CONTEXT* cpu = z80ex_create(ReadMemory, &m, WriteMemory, &m, ReadPort, &m, WritePort, &m, ReadIntVector, &m);
   LoadRegisters(cpu, sna, m);
   int status = 0;
   for (int i = 3; i < argc && status == 0; ++i) {
