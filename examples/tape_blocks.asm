@@ -67,7 +67,9 @@ code_end:
         org ATTR+12*32
 band:   ds 32,BRIGHT|PAPER_CYAN
 
-; The tape: written only when the sources assemble without an error.
+; The tape: written only when pass 3 has reported no error up to this line
+; (errors that only pass 1 reports, such as a duplicate label, are not
+; counted here; the exit status still shows them).
         if __ERRORS__ == 0
         emptytap TAPE
         savetap TAPE,BASIC,"loader",basic,basic_end-basic,10
