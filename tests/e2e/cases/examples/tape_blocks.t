@@ -7,7 +7,7 @@ args: --nologo --tarvex-mode --syntax=a tape_blocks.asm
 === copy tape_blocks.asm examples/tape_blocks.asm
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 293 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 295 lines, work time: <TIME> seconds.
 === out tape_blocks.tap
 13 00 00 00 6C 6F 61 64 65 72 20 20 20 20 24 00 0A 00 24 00 1B   ; program "loader", 36 bytes, LINE 10
 26 00 FF 00 0A 20 00                                              ; line 10, 32 bytes of text

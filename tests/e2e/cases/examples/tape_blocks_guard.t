@@ -8,7 +8,7 @@ exit: 2
  ld a,(hl
 === stdout
 @passes 0 0 1
-Errors: 1, warnings: 0, compiled: 295 lines, work time: <TIME> seconds.
+Errors: 1, warnings: 0, compiled: 297 lines, work time: <TIME> seconds.
 === stderr
 bad.asm(1):: error: Illegal instruction:  ld a,(hl
 === nofile tape_blocks.tap
