@@ -82,7 +82,7 @@ const OptionRow OptionTable[] = {
     {"default-cpu", Kind::Value, SetDefaultCpu},
     {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
     {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
-    {"zxnext",      Kind::Flag,  [](const std::string& v) { if (!v.empty() && v != "cspect") return false; ZxNext = v.empty() ? ZxNextMode::Next : ZxNextMode::Cspect; return true; }},
+    {"zxnext",      Kind::Optional, [](const std::string& v) { if (!v.empty() && v != "cspect") return false; ZxNext = v.empty() ? ZxNextMode::Next : ZxNextMode::Cspect; return true; }},
     {"version",     Kind::Flag,  [](const std::string&) { IsVersion = true; return true; }},
     {"msg",         Kind::Value, SetMsgLevel},
     {"sld",         Kind::Optional, NoteSourceLevelDebug},

@@ -69,8 +69,10 @@ bool TakeChar(char*& p, char c) {
   return true;
 }
 
-// Defines a structure or instance label: inserted in every pass but the
-// third, compared with the stored value in the third.
+// Defines a structure or instance label: inserted in pass 1, re-valued in
+// pass 2 as every label is (code before an instance may change size after
+// pass 1, an offset may be a forward reference), compared with the value
+// settled in pass 2 in the third.
 void DefineStructureLabel(const std::string& text, aint value) {
   char* name = ValidateLabel(text.c_str());
   if (!name) {
@@ -83,7 +85,8 @@ void DefineStructureLabel(const std::string& text, aint value) {
     if (!GetLabelValue(cursor, old)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, 1);
     if (old != value) Error("Label has different value in pass 2", name, EStatus::FromPass2);
   } else if (!LabelTable.Insert(name, value, false, false)) {
-    Error(msg::DuplicateLabel, name, EStatus::FirstPass);
+    if (pass == 2) LabelTable.Update(name, value);
+    else Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
   delete[] name;
 }

@@ -14,6 +14,7 @@ A case file describes one run of the assembler in a fresh, empty directory:
      nop
     === file data.bin hex        the same as hexadecimal bytes ("00 01", "0102", "FF*16")
     === file tail.asm noeol      text without the final line end
+    === copy main.asm examples/x.asm   a file of the repository, copied in unchanged
     === stdout                   expected standard output, exactly, line by line
     @passes 0 0 0
     Errors: 0, warnings: 0, compiled: 2 lines, work time: <TIME> seconds.
@@ -46,6 +47,7 @@ import sys
 import tempfile
 
 PROGRAMS = ('zelmar', 'zelmar-noscript')
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TIME_RE = re.compile(r'work time: \d+\.\d{3} seconds')
 
 
@@ -124,6 +126,14 @@ def parse_case(path):
             else:
                 raise CaseError(where + ': unknown file form ' + form)
             case['files'].append((words[0], data))
+        elif kind == 'copy':
+            if len(words) != 2:
+                raise CaseError(where + ': copy needs a name and a repository path')
+            try:
+                with open(os.path.join(REPO, words[1]), 'rb') as f:
+                    case['files'].append((words[0], f.read()))
+            except OSError as e:
+                raise CaseError('%s: %s' % (where, e))
         elif kind == 'out':
             if not words:
                 raise CaseError(where + ': out needs a name')
