@@ -344,6 +344,12 @@ const char* CopyUnreplaceableRun(const char* text, const char* limit, char* out,
 // text.
 bool CopyPlainText(char* text, char* out) {
   if (InComment() || (text >= out && text < out + SUBST_BUFLEN)) return false;
+  // An empty line, or one that is a comment only, is told by its start.
+  if (IsSpecial(*text)) {
+    if (!EndsText(text)) return false;
+    *out = 0;
+    return true;
+  }
   const char* firsts;
   const int count = DefineTable.FirstChars(firsts);
   const char* const limit = BufferEnd(text);
