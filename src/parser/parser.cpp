@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -195,6 +196,21 @@ void DefineLabel(const char* name, aint value, bool isDefl) {
   }
 }
 
+size_t lastParsedRoom = 0;  // bytes of LastParsedLabel's buffer, 0 while there is none
+
+// The name becomes the last parsed label, in its buffer when it fits there,
+// so that most definitions do not allocate.
+void SetLastParsedLabel(const char* name, size_t length) {
+  if (length >= lastParsedRoom) {
+    const size_t room = length + 1 > 2 * lastParsedRoom ? length + 1 : 2 * lastParsedRoom;
+    char* buffer = NewText(room);
+    delete[] LastParsedLabel;
+    LastParsedLabel = buffer;
+    lastParsedRoom = room;
+  }
+  memcpy(LastParsedLabel, name, length + 1);
+}
+
 // The characters that end the label in the first column: the end of the
 // text, a blank, ':' and '='.
 struct LabelEnds {
@@ -210,6 +226,16 @@ constexpr LabelEnds MakeLabelEnds() {
 
 constexpr LabelEnds kLabelEnds = MakeLabelEnds();
 
+// The characters that may start what follows a label as its value: EQU,
+// DEFL, FIELD (either case, after an optional '.'), '=' and '#'.
+constexpr LabelEnds MakeLabelKeywordStarts() {
+  LabelEnds t{};
+  for (char c : {'e', 'E', 'd', 'D', 'f', 'F', '.', '=', '#'}) t.of[(unsigned char)c] = true;
+  return t;
+}
+
+constexpr LabelEnds kLabelKeywordStarts = MakeLabelKeywordStarts();
+
 // The label in the first column: its text runs to a blank, ':' or '='.
 void DefineLabelOfLine() {
   char label[LINEMAX];
@@ -224,32 +250,26 @@ void DefineLabelOfLine() {
   if (isdigit((unsigned char)label[0])) return DefineNumberedLabel(label);
   aint value;
   bool isDefl = false;
-  if (NeedEQU()) {
+  // Most labels are followed by an instruction: EQU, DEFL and FIELD, with
+  // their signs '=' and '#', are only tried where one may start.
+  const bool keyword = kLabelKeywordStarts.of[(unsigned char)*lp];
+  if (keyword && NeedEQU()) {
     value = LabelExpression();
-  } else if (NeedDEFL()) {
+  } else if (keyword && NeedDEFL()) {
     value = LabelExpression();
     isDefl = true;
-  } else if (NeedField()) {
+  } else if (keyword && NeedField()) {
     value = FieldValue();
   } else {
     if (EmitLabelledStructure(label)) return;
     value = CurAddress;
   }
-  if (isDefl) {
-    char* name = ValidateLabel(label);
-    if (!name) return;
-    DefineLabel(name, value, true);
-    delete[] name;
-    return;
-  }
-  // The name becomes the last parsed label, in its text when it fits there.
-  char* name = ValidateLabel(label, LastParsedLabel);
+  size_t length;
+  const char* name = ComposeLabel(label, length);
   if (!name) return;
-  if (name != LastParsedLabel) {
-    delete[] LastParsedLabel;
-    LastParsedLabel = name;
-  }
-  DefineLabel(name, value, false);
+  if (isDefl) return DefineLabel(name, value, true);
+  SetLastParsedLabel(name, length);
+  DefineLabel(LastParsedLabel, value, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -327,6 +347,7 @@ void Init() {
   comlin = 0;
   delete[] LastParsedLabel;
   LastParsedLabel = nullptr;
+  lastParsedRoom = 0;
   AddressOfMAP = 0;
 }
 

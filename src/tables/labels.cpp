@@ -398,6 +398,21 @@ aint CLocalLabelTable::zoekb(aint number) {
 char* ValidateLabel(const char* text) { return ValidateLabel(text, nullptr); }
 
 char* ValidateLabel(const char* text, char* reuse) {
+  size_t total;
+  const char* composed = ComposeLabel(text, total);
+  if (!composed) return nullptr;
+  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
+  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  memcpy(name, composed, total + 1);
+  return name;
+}
+
+namespace {
+char* definedName = nullptr;  // ComposeLabel's result; grows, and is kept for the next one
+size_t definedRoom = 0;       // bytes of definedName
+}  // namespace
+
+const char* ComposeLabel(const char* text, size_t& length) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
@@ -428,9 +443,15 @@ char* ValidateLabel(const char* text, char* reuse) {
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
-  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
-  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  char* out = name;
+  if (total >= definedRoom) {
+    const size_t room = total + 1 > 2 * definedRoom ? total + 1 : 2 * definedRoom;
+    char* grown = new (std::nothrow) char[room];
+    if (!grown) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+    delete[] definedName;
+    definedName = grown;
+    definedRoom = room;
+  }
+  char* out = definedName;
   memcpy(out, head, headLen);
   out += headLen;
   if (local && inMacro) *out++ = '>';
@@ -442,7 +463,8 @@ char* ValidateLabel(const char* text, char* reuse) {
   memcpy(out, text, len);
   out[len] = 0;
   if (!local) SetParent(text, len);
-  return name;
+  length = total;
+  return definedName;
 }
 
 void SetLocalLabelParent(const char* name) {

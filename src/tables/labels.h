@@ -1,6 +1,7 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "driver/types.h"
@@ -146,6 +147,10 @@ char* ValidateLabel(const char* text);
 // the new name is no longer than the text in it: reuse is returned then,
 // unchanged after a report, else a new text as above.
 char* ValidateLabel(const char* text, char* reuse);
+// The same name in a buffer of the label code that the next call overwrites
+// (it grows when needed, so that label definitions do not allocate), with its
+// length; null after a report.
+const char* ComposeLabel(const char* text, size_t& length);
 // Makes a bare name (as vorlabp holds it) the parent of the local labels
 // that follow.
 void SetLocalLabelParent(const char* name);
