@@ -49,6 +49,10 @@ char* CFunctionTable::CopyName(const char* name, size_t length) {
 // the insertion. Stores at the first empty slot.
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
   if (entryCount >= MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
+  // The slots are read before they are written; a fresh page that is read
+  // first costs a second page fault when it is written, so they are all
+  // written once before the first word goes in.
+  if (!entryCount) memset(slots, 0, sizeof slots);
   int slot = Slot(name);
   while (slots[slot]) {
     if (compare && SameWord(entries[slots[slot]].name, name)) return false;

@@ -2,6 +2,8 @@
 // and the numbered temporary labels.
 #include "tables/labels.h"
 
+#include <sys/mman.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -166,12 +168,29 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // ---------------------------------------------------------------------------
 // CLabelTable
 
-// calloc hands a block of this size out as fresh zero pages from the system.
+// calloc hands the entries out as fresh zero pages from the system.
 void CLabelTable::MakeStorage() {
-  storage = static_cast<Storage*>(calloc(1, sizeof(Storage)));
-  if (!storage) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  storage = nullptr;
+#if defined(MAP_POPULATE)
+  void* slots = mmap(nullptr, sizeof(Slots), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (slots != MAP_FAILED) storage = static_cast<Slots*>(slots);
+#endif
+  storageMapped = storage != nullptr;
+  if (!storage) storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
+  entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
+  if (!storage || !entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
   hashSlots = storage->hashSlots;
-  entries = storage->entries;
+}
+
+void CLabelTable::FreeStorage() {
+  if (storageMapped)
+    munmap(storage, sizeof(Slots));
+  else
+    free(storage);
+  free(entries);
+  storage = nullptr;
+  entries = nullptr;
+  hashSlots = nullptr;
 }
 
 // PJW hash over the name's bytes taken as signed values.
@@ -207,12 +226,12 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
 // Walks the used slots from slot on in steps of their known runs, then
 // lets every slot passed know the whole run up to the free one found.
 int CLabelTable::FirstFreeSlot(int slot) {
-  int* const usedRun = storage->usedRun;
+  uint16_t* const usedRun = storage->usedRun;
   int free = slot;
   while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
   while (slot != free) {
     int next = (slot + usedRun[slot]) & SLOT_MASK;
-    usedRun[slot] = (free - slot) & SLOT_MASK;
+    usedRun[slot] = (uint16_t)((free - slot) & SLOT_MASK);
     slot = next;
   }
   return free;
@@ -329,7 +348,7 @@ bool CLabelTable::Remove(const char* name) {
 void CLabelTable::RemoveAll() {
   if (!storage) return;
   for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
-  free(storage);
+  FreeStorage();
   free(index);
   index = nullptr;
   indexMask = indexUsed = 0;

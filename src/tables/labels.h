@@ -1,5 +1,6 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,7 +29,14 @@ class CLabelTable {
   static constexpr int MAX_ENTRIES = 21844;  // two thirds of SLOTS, index 0 reserved
 
   constexpr CLabelTable()
-      : nextLocation(1), hashSlots(nullptr), entries(nullptr), storage(nullptr), index(nullptr), indexMask(0), indexUsed(0) {}
+      : nextLocation(1),
+        hashSlots(nullptr),
+        entries(nullptr),
+        storage(nullptr),
+        storageMapped(false),
+        index(nullptr),
+        indexMask(0),
+        indexUsed(0) {}
   CLabelTable(const CLabelTable&) = delete;
   CLabelTable& operator=(const CLabelTable&) = delete;
   static int Hash(const char* name);
@@ -67,6 +75,7 @@ class CLabelTable {
   void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
   void MakeStorage();
+  void FreeStorage();
   // One slot of the index. It holds the entry's name as well, so that a
   // lookup reads the name and the entry side by side instead of one after
   // the other.
@@ -75,18 +84,21 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  // The arrays of the table, 1 MiB in all, zero when empty. They are taken
-  // from the system as zeroed pages when the first name is entered, so that
-  // a run pays only for the pages its labels touch.
-  struct Storage {
+  // The arrays of the table, zero when empty, taken from the system when
+  // the first name is entered. The entries (768 KiB) are filled in order, so
+  // that a run pays only for the pages its labels fill. The slots are reached
+  // at scattered places, each read before it is written, and a fresh page
+  // read and then written costs two page faults: their 192 KiB come with
+  // every page mapped at once.
+  struct Slots {
     int hashSlots[SLOTS];
-    CLabelTableEntry entries[SLOTS];
     // For a used slot, how many slots from it on are known to be used, so
     // that the probe for a new name jumps over the long runs of used slots;
     // 0 for a free slot. Slots are never freed but by RemoveAll.
-    int usedRun[SLOTS];
+    uint16_t usedRun[SLOTS];
   };
-  Storage* storage;
+  Slots* storage;
+  bool storageMapped;  // storage came from mmap, else from calloc
   // The index grows with the table, so that a small program touches a few
   // of its pages; indexMask + 1 slots, of which indexUsed are taken.
   IndexSlot* index;
