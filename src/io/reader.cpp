@@ -4,7 +4,6 @@
 #include "io/reader.h"
 
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -53,6 +52,7 @@ bool rlsplitcounted = false;  // a statement colon counted this physical line ea
 namespace {
 
 constexpr size_t STREAM_BUFFER = 16 * RL_CHUNK;  // bytes a source file is read from the system at a time
+char* streamBuffers[MAX_INCLUDE_LEVEL + 1];       // the stream buffer of each nesting depth, kept once made
 
 bool AtFileEnd() { return !FP_Input || feof(FP_Input) || ferror(FP_Input); }
 
@@ -561,9 +561,12 @@ void OpenFile(const char* name, bool currentDirFirst) {
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
   // The chunks are taken from a larger stream buffer, so that one system
-  // call brings sixteen of them. It lives until the file is closed.
-  std::unique_ptr<char[]> streamBuffer(new (std::nothrow) char[STREAM_BUFFER]);
-  if (streamBuffer) setvbuf(FP_Input, streamBuffer.get(), _IOFBF, STREAM_BUFFER);
+  // call brings sixteen of them. Each nesting depth keeps its buffer for the
+  // run: a buffer freed and made again in every pass would be fresh memory
+  // each time, paid for with a page fault per page.
+  char*& streamBuffer = streamBuffers[IncludeLevel];
+  if (!streamBuffer) streamBuffer = new (std::nothrow) char[STREAM_BUFFER];
+  if (streamBuffer) setvbuf(FP_Input, streamBuffer, _IOFBF, STREAM_BUFFER);
 
   int savedLine = CurrentLocalLine;
   std::string savedName = filename;
