@@ -170,28 +170,30 @@ void DefineNumberedLabel(const char* label) {
 // change means the code moved after the label was settled. A label that the
 // earlier passes never defined (one made by a pass-3 script, say) reads as 0,
 // as any unresolved reference does.
-void CheckPass3Value(const char* name, aint value) {
+void CheckPass3Value(const CLabelTable::Key& key, aint value) {
+  const char* const name = key.name;
   aint previous;
-  if (!LabelTable.GetValue(name, previous)) Error(msg::LabelNotFound, name, EStatus::FromPass2);
+  if (!LabelTable.GetValue(key, previous)) Error(msg::LabelNotFound, name, EStatus::FromPass2);
   if (previous == value) return;
   char detail[64];
   snprintf(detail, sizeof detail, "previous value %lu not equal %lu", (unsigned long)(uint32_t)previous,
            (unsigned long)(uint32_t)value);
   Warning("Label has different value in pass 3", detail, EStatus::FromPass2);
-  LabelTable.Update(name, value);
+  LabelTable.Update(key, value);
 }
 
 // The definition rules of each pass. Pass 2 re-values what pass 1 found, so
 // a second definition is only reported in pass 1 (and, for DEFL over an
 // ordinary label, in pass 3).
-void DefineLabel(const char* name, aint value, bool isDefl) {
-  if (pass == 3 && !isDefl) return CheckPass3Value(name, value);
+void DefineLabel(const char* name, size_t length, aint value, bool isDefl) {
+  const CLabelTable::Key key = CLabelTable::KeyOf(name, length);
+  if (pass == 3 && !isDefl) return CheckPass3Value(key, value);
   if (pass == 3) {
-    if (!LabelTable.Insert(name, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
+    if (!LabelTable.Insert(key, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
   } else if (pass == 2) {
-    if (!LabelTable.Insert(name, value, false, isDefl) && !LabelTable.Update(name, value))
+    if (!LabelTable.Insert(key, value, false, isDefl) && !LabelTable.Update(key, value))
       Error(msg::DuplicateLabel, name, EStatus::FromPass2);
-  } else if (!LabelTable.Insert(name, value, false, isDefl)) {
+  } else if (!LabelTable.Insert(key, value, false, isDefl)) {
     Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
 }
@@ -267,9 +269,9 @@ void DefineLabelOfLine() {
   size_t length;
   const char* name = ComposeLabel(label, length);
   if (!name) return;
-  if (isDefl) return DefineLabel(name, value, true);
+  if (isDefl) return DefineLabel(name, length, value, true);
   SetLastParsedLabel(name, length);
-  DefineLabel(LastParsedLabel, value, false);
+  DefineLabel(LastParsedLabel, length, value, false);
 }
 
 // ---------------------------------------------------------------------------

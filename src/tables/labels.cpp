@@ -38,12 +38,14 @@ constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
 
 bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
 
-// The character rule of label names: a letter or '_' first, then name characters.
-bool IsValidName(const char* s) {
-  if (!IsLabelStart(*s)) return false;
-  while (*++s)
-    if (!islabchar(*s)) return false;
-  return true;
+// The length of a name that keeps the character rule (letters are the ASCII
+// ones, as IsLabelStart takes them), or -1.
+ptrdiff_t ValidNameLength(const char* s) {
+  if (!IsLetterChar(*s) && *s != '_') return -1;
+  const char* p = s + 1;
+  for (; *p; ++p)
+    if (!islabchar(*p)) return -1;
+  return p - s;
 }
 
 void SetParent(const char* name, size_t len) {
@@ -52,8 +54,7 @@ void SetParent(const char* name, size_t len) {
   vorlabp = parentName;
 }
 
-char* CopyName(const char* name, int exitStatus) {
-  size_t len = strlen(name);
+char* CopyName(const char* name, size_t len, int exitStatus) {
   char* copy = new (std::nothrow) char[len + 1];
   if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, exitStatus);
   memcpy(copy, name, len + 1);
@@ -257,19 +258,29 @@ void CLabelTable::GrowIndex() {
 }
 
 // The index stays at most two thirds full, so an empty slot is always reached.
-void CLabelTable::AddToIndex(const char* name, int entry) {
+void CLabelTable::AddToIndex(const char* name, uint32_t h, int entry) {
   if (!index || 3 * (indexUsed + 1) > 2 * (indexMask + 1)) GrowIndex();
-  const uint32_t h = IndexHash(name);
   size_t slot = h;
   while (index[slot & indexMask].entry) ++slot;
   index[slot & indexMask] = {name, h, entry};
   ++indexUsed;
 }
 
+CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) {
+  uint32_t h = INDEX_HASH_START;
+  for (size_t i = 0; i < length; ++i) h = IndexHashStep(h, name[i]);
+  return {name, length, IndexHashEnd(h)};
+}
+
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
+  return Insert(KeyOf(name, strlen(name)), value, undefined, isDefl);
+}
+
+bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl) {
+  const char* const name = key.name;
   // Checked first, so even a call that would only update an entry stops here.
   if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
-  if (int entry = Locate(name)) {
+  if (int entry = Locate(name, key.length, key.hash)) {
     CLabelTableEntry& e = entries[entry];
     if (!e.isDefl && e.isUndefined != -1) return false;
     e.isUndefined = 0;
@@ -283,18 +294,20 @@ bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDe
   int slot = FirstFreeSlot(Hash(name));
   storage->usedRun[slot] = 1;
   CLabelTableEntry& e = entries[nextLocation];
-  e.name = CopyName(name, 1);
+  e.name = CopyName(name, key.length, 1);
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
   hashSlots[slot] = nextLocation;
-  AddToIndex(e.name, nextLocation++);
+  AddToIndex(e.name, key.hash, nextLocation++);
   return true;
 }
 
-bool CLabelTable::Update(const char* name, aint value) {
-  if (int entry = Locate(name)) entries[entry].value = value;
+bool CLabelTable::Update(const char* name, aint value) { return Update(KeyOf(name, strlen(name)), value); }
+
+bool CLabelTable::Update(const Key& key, aint value) {
+  if (int entry = Locate(key.name, key.length, key.hash)) entries[entry].value = value;
   return true;
 }
 
@@ -440,11 +453,12 @@ const char* ComposeLabel(const char* text, size_t& length) {
   bool local = *text == '.';
   bool global = *text == '@';
   if (local || global) ++text;
-  if (!IsValidName(text)) {
+  const ptrdiff_t valid = ValidNameLength(text);
+  if (valid < 0) {
     Error(msg::InvalidLabelname, text, EStatus::FromPass2);
     return nullptr;
   }
-  size_t len = strlen(text);
+  size_t len = (size_t)valid;
   if (len > LABEL_NAME_MAX) {
     Error(msg::LabelTooLong, text, EStatus::FirstPass);
     len = LABEL_NAME_MAX;
@@ -461,6 +475,12 @@ const char* ComposeLabel(const char* text, size_t& length) {
   }
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
+  // Most labels are plain names outside modules: the name is the text.
+  if (!headLen && !parentLen && !local && !text[len]) {
+    SetParent(text, len);
+    length = len;
+    return text;
+  }
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
   if (total >= definedRoom) {
     const size_t room = total + 1 > 2 * definedRoom ? total + 1 : 2 * definedRoom;

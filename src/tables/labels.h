@@ -43,6 +43,17 @@ class CLabelTable {
   // False when the name is already defined and not redefinable.
   bool Insert(const char* name, aint value, bool undefined = false, bool isDefl = false);
   bool Update(const char* name, aint value);
+  // A name with its length and index hash, taken once for the operations
+  // that a label definition makes on it.
+  struct Key {
+    const char* name;
+    size_t length;
+    uint32_t hash;
+  };
+  static Key KeyOf(const char* name, size_t length);
+  bool Insert(const Key& key, aint value, bool undefined, bool isDefl);
+  bool Update(const Key& key, aint value);
+  bool GetValue(const Key& key, aint& value) { return GetValue(key.name, key.length, key.hash, value); }
   bool GetValue(const char* name, aint& value);
   // The same for a name whose length and IndexHash are known.
   bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
@@ -71,7 +82,7 @@ class CLabelTable {
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   int Locate(const char* name, size_t length, uint32_t hash) const;
-  void AddToIndex(const char* name, int entry);
+  void AddToIndex(const char* name, uint32_t hash, int entry);
   void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
   void MakeStorage();
@@ -159,9 +170,10 @@ char* ValidateLabel(const char* text);
 // the new name is no longer than the text in it: reuse is returned then,
 // unchanged after a report, else a new text as above.
 char* ValidateLabel(const char* text, char* reuse);
-// The same name in a buffer of the label code that the next call overwrites
-// (it grows when needed, so that label definitions do not allocate), with its
-// length; null after a report.
+// The same name, with its length: the text itself when that is the whole
+// name, else in a buffer of the label code that the next call overwrites (it
+// grows when needed, so that label definitions do not allocate); null after
+// a report.
 const char* ComposeLabel(const char* text, size_t& length);
 // Makes a bare name (as vorlabp holds it) the parent of the local labels
 // that follow.
