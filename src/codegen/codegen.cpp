@@ -8,6 +8,7 @@
 #include "codegen/emit_step.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
@@ -24,6 +25,9 @@ int nEB = 0;                // entries used in EB, cleared at every line end
 namespace CodeGen {
 
 void AdvanceCounters(aint count) {
+  // Bytes cost work where they are stored, in pass 3, or tested against the
+  // memory limit one by one, with a device; elsewhere only '$' moves.
+  if (pass == 3 || DeviceID) CountEmitted((uint32_t)count);
   if (PseudoORG) adrdisp = WrapAdd(adrdisp, count);
   CurAddress = WrapAdd(CurAddress, count);
 }

@@ -6,6 +6,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "driver/version.h"
 #include "hw/devices/zx/spectrum/device.h"
@@ -42,6 +43,7 @@ void PrintPassStatus() {
 }
 
 void InitPass(int p) {
+  ResetPassBounds();
   DvioInit();
   CodeGen::Init();
   Parse::Init();

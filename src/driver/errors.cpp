@@ -2,9 +2,10 @@
 #include "driver/errors.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "driver/driver.h"
+#include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
 #include "tables/defines.h"
@@ -14,11 +15,18 @@ int WarningCount = 0;        // warnings over all passes, never reset
 char ErrorLine[4096];        // text of the last report
 int PreviousErrorLine = -1;  // CurrentLocalLine of the last reported error
 bool IsSkipErrors = false;   // the last reported error suppresses the rest of its line
+int MaxErrors = 1000;        // --max-errors: errors before the run stops, 0 for no limit
 
 namespace {
 
+const int beforePasses = 0;
+const int* reportPass = &beforePasses;  // the driver's pass number, once installed
+void (*stopProgram)(int) = nullptr;     // the driver's fatal stop, once installed
+bool warningsCut = false;               // MaxErrors warnings were shown, the rest are only counted
+
 // True when an error of this class is not shown now.
 bool ErrorDropped(EStatus status) {
+  const int pass = *reportPass;
   if (IsSkipErrors && PreviousErrorLine == CurrentLocalLine && status != EStatus::Fatal) return true;
   switch (status) {
     case EStatus::FromPass3OncePerLine:
@@ -44,6 +52,7 @@ void SetCountDefine(const char* name, int count) {
 // Builds "file(line):: kind: message[: bad]\n" (short form after pass 3) into
 // ErrorLine. Texts longer than the buffer are cut, keeping the final line end.
 void BuildReport(const char* kind, const char* message, const char* bad) {
+  const int pass = *reportPass;
   const size_t cap = sizeof ErrorLine;
   int n = pass <= 3
               ? snprintf(ErrorLine, cap, "%s(%lu):: %s: %s", filename, (unsigned long)CurrentLocalLine, kind, message)
@@ -60,7 +69,29 @@ void BuildReport(const char* kind, const char* message, const char* bad) {
   }
 }
 
+[[noreturn]] void StopProgram(int exitStatus) {
+  if (stopProgram) stopProgram(exitStatus);
+  exit(exitStatus);
+}
+
+// A flood of warnings (one faulty line repeated a million times) would take
+// longer to print than to assemble: past the limit they are only counted.
+bool WarningShown() {
+  if (!MaxErrors || WarningCount <= MaxErrors) return true;
+  if (!warningsCut) {
+    warningsCut = true;
+    BuildReport("warning", msg::TooManyWarnings, nullptr);
+    WriteReport(ErrorLine);
+  }
+  return false;
+}
+
 }  // namespace
+
+void InstallReportHooks(const int* passNumber, void (*fatalStop)(int exitStatus)) {
+  reportPass = passNumber ? passNumber : &beforePasses;
+  stopProgram = fatalStop;
+}
 
 void WriteReport(const char* text) {
   if (FP_ListingFile) fputs(text, FP_ListingFile);
@@ -72,17 +103,22 @@ void Error(const char* message, const char* bad, EStatus status, int exitStatus)
   IsSkipErrors = status == EStatus::FromPass2SkipLine;
   PreviousErrorLine = CurrentLocalLine;
   ++ErrorCount;
-  SetCountDefine("_ERRORS", ErrorCount);
+  // A fatal report allocates nothing, so that it can also tell of exhausted
+  // memory; no line is assembled after it that could read the count.
+  if (status != EStatus::Fatal) SetCountDefine("_ERRORS", ErrorCount);
   BuildReport("error", message, bad);
   WriteReport(ErrorLine);
-  if (status == EStatus::Fatal) ExitASM(exitStatus);
+  if (status == EStatus::Fatal) StopProgram(exitStatus);
+  if (MaxErrors && ErrorCount >= MaxErrors) Error(msg::TooManyErrors, nullptr, EStatus::Fatal, 2);
 }
 
 void Warning(const char* message, const char* bad, EStatus status) {
+  const int pass = *reportPass;
   if (status == EStatus::FirstPass && pass != 1) return;
   if (status == EStatus::FromPass2 && pass == 1) return;
   ++WarningCount;
   SetCountDefine("_WARNINGS", WarningCount);
+  if (!WarningShown()) return;
   BuildReport("warning", message, bad);
   WriteReport(ErrorLine);
 }

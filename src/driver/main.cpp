@@ -11,6 +11,7 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "driver/version.h"
 #include "hw/cpu/cpu.h"
@@ -111,6 +112,8 @@ void PrintSummary(unsigned long startTicks) {
 }  // namespace
 
 int main(int argc, const char** argv) {
+  InstallReportHooks(&pass, ExitASM);
+  InstallMemoryHandler();
   if (argc == 1) {
     ShowLogo();
     ShowCopyright();

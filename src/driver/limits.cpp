@@ -1,0 +1,98 @@
+// Bounds on the work of a pass and the files of a run, the --max-errors
+// setting and the handler of exhausted memory.
+#include "driver/limits.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "driver/errors.h"
+#include "driver/messages.h"
+
+namespace {
+
+int64_t passLines = 0;     // lines read and replayed in this pass
+int64_t passText = 0;      // characters (and their equivalents) in this pass
+int64_t passBytes = 0;     // bytes emitted in this pass
+int filesWritten = 0;      // files created or rewritten in this run
+char* memoryReserve = nullptr;  // given back when memory runs out, so the report can be made
+
+// One report per bound: a fatal report does not return.
+void Over(const char* message) { Error(message, nullptr, EStatus::Fatal, 2); }
+
+// The report of exhausted memory must not need memory itself. Should it run
+// out again all the same, a plain line is written and the process ends.
+void OnNoMemory() {
+  static bool reporting = false;
+  if (reporting) {
+    static const char text[] = "error: No enough memory!\n";
+    if (write(2, text, sizeof text - 1) < 0) _exit(255);
+    _exit(255);
+  }
+  reporting = true;
+  delete[] memoryReserve;
+  memoryReserve = nullptr;
+  Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+}
+
+// operator new calls the handler above instead of throwing, but an array
+// size that cannot be represented still throws std::bad_alloc (as
+// std::bad_array_new_length); one that nothing catches is reported the same
+// way. Any other escaping exception keeps the usual abort.
+[[noreturn]] void OnTerminate() {
+  if (std::exception_ptr escaping = std::current_exception()) {
+    try {
+      std::rethrow_exception(escaping);
+    } catch (const std::bad_alloc&) {
+      OnNoMemory();
+    } catch (...) {
+    }
+  }
+  abort();
+}
+
+}  // namespace
+
+void ResetPassBounds() {
+  passLines = 0;
+  passText = 0;
+  passBytes = 0;
+}
+
+void CountSourceLine() {
+  if (++passLines > MAX_PASS_LINES) Over(msg::TooManyLines);
+}
+
+void CountReplayedLine(const char* text) {
+  CountSourceLine();
+  CountText((int64_t)strlen(text));
+}
+
+void CountText(int64_t characters) {
+  passText += characters;
+  if (passText > MAX_PASS_TEXT) Over(msg::TooMuchText);
+}
+
+void CountEmitted(uint32_t bytes) {
+  passBytes += bytes;
+  if (passBytes > MAX_PASS_BYTES) Over(msg::TooManyBytes);
+}
+
+void CountFileWritten() {
+  if (++filesWritten > MAX_FILES_WRITTEN) Over(msg::TooManyFilesWritten);
+}
+
+bool SetMaxErrors(const std::string& value) {
+  if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  MaxErrors = atoi(value.c_str());
+  return true;
+}
+
+void InstallMemoryHandler() {
+  memoryReserve = new char[1 << 16];
+  std::set_new_handler(OnNoMemory);
+  std::set_terminate(OnTerminate);
+}
