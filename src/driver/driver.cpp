@@ -11,6 +11,7 @@
 #include "driver/version.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "parser/parser.h"
 #include "tables/defines.h"
@@ -65,6 +66,7 @@ void InitPass(int p) {
 
 // Buffered output reaches the disk before the process ends.
 void ExitASM(int status) {
+  CommitListingFile();
   if (OutputFilesOpen) {
     OutputFilesOpen = false;
     Close();

@@ -18,6 +18,7 @@ int64_t passLines = 0;     // lines read and replayed in this pass
 int64_t passText = 0;      // characters (and their equivalents) in this pass
 int64_t passBytes = 0;     // bytes emitted in this pass
 int filesWritten = 0;      // files created or rewritten in this run
+int64_t deviceMemory = 0;  // bytes of the device instances created in this run
 char* memoryReserve = nullptr;  // given back when memory runs out, so the report can be made
 
 // One report per bound: a fatal report does not return.
@@ -76,13 +77,18 @@ void CountText(int64_t characters) {
   if (passText > MAX_PASS_TEXT) Over(msg::TooMuchText);
 }
 
-void CountEmitted(uint32_t bytes) {
-  passBytes += bytes;
+void CountEmitted(uint64_t bytes) {
+  passBytes += (int64_t)(bytes > (uint64_t)MAX_PASS_BYTES ? (uint64_t)MAX_PASS_BYTES + 1 : bytes);
   if (passBytes > MAX_PASS_BYTES) Over(msg::TooManyBytes);
 }
 
 void CountFileWritten() {
   if (++filesWritten > MAX_FILES_WRITTEN) Over(msg::TooManyFilesWritten);
+}
+
+void CountDeviceMemory(int64_t bytes) {
+  deviceMemory += bytes;
+  if (deviceMemory > MAX_DEVICE_MEMORY) Over(msg::TooMuchDeviceMemory);
 }
 
 bool SetMaxErrors(const std::string& value) {

@@ -12,11 +12,13 @@ constexpr int64_t MAX_PASS_LINES = 1 << 22;  // the number in msg::TooManyLines
 constexpr int64_t MAX_PASS_TEXT = 1 << 26;   // the number in msg::TooMuchText
 constexpr int64_t MAX_PASS_BYTES = 1 << 24;  // the number in msg::TooManyBytes
 constexpr int MAX_FILES_WRITTEN = 1024;      // the number in msg::TooManyFilesWritten
+constexpr int64_t MAX_DEVICE_MEMORY = 1 << 28;  // the number in msg::TooMuchDeviceMemory
 
 // Work that is not the reading of a line is counted as the characters that
 // take about as long to assemble.
-constexpr int64_t FILE_OPEN_COST = 4096;    // a source file opened and its first chunk read
-constexpr int64_t STRUCT_ENTRY_COST = 16;   // a structure member or field label copied or defined
+constexpr int64_t FILE_OPEN_COST = 4096;  // a source or binary file opened and its first chunk read
+constexpr int64_t TABLE_ENTRY_COST = 16;  // a table entry made: a macro argument bound, a define-array
+                                          // cell, a structure member or field label copied or defined
 
 // At every pass start: nothing read, replayed or emitted yet.
 void ResetPassBounds();
@@ -28,9 +30,11 @@ void CountReplayedLine(const char* text);
 // define-array cell passed, and the costs above.
 void CountText(int64_t characters);
 // Bytes emitted (or skipped over by a fill or an included file).
-void CountEmitted(uint32_t bytes);
+void CountEmitted(uint64_t bytes);
 // A file about to be created or rewritten.
 void CountFileWritten();
+// Memory of a device instance about to be created.
+void CountDeviceMemory(int64_t bytes);
 
 // --max-errors=N: a decimal count, 0 for no limit; false for any other text.
 bool SetMaxErrors(const std::string& value);

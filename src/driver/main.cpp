@@ -18,6 +18,7 @@
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
 #include "io/output.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "parser/parser.h"
 #include "tables/defines.h"
@@ -74,6 +75,7 @@ void AppendLabelTableToListing() {
 // what the pass before left.
 void RunPasses() {
   int commandLineEncoding = Options::ConvertEncoding;
+  CheckCommandLineOutputs();
   InitPass(1);
   OpenList();
   AssembleSources();
@@ -83,6 +85,7 @@ void RunPasses() {
     ++pass;
     InitPass(pass);
     if (pass == 3) {
+      CommitListingFile();
       OpenDest();
       OutputFilesOpen = true;
     }

@@ -19,6 +19,7 @@ inline constexpr char TooManyLines[] = "Over 4194304 lines of source, macros and
 inline constexpr char TooMuchText[] = "Over 67108864 characters of source, macros and repeat blocks in one pass";
 inline constexpr char TooManyBytes[] = "Over 16777216 bytes emitted in one pass";
 inline constexpr char TooManyFilesWritten[] = "Over 1024 files written in one run";
+inline constexpr char TooMuchDeviceMemory[] = "Over 268435456 bytes of device memory in one run";
 
 // Scanning and expressions.
 inline constexpr char SyntaxError[] = "Syntax error";

@@ -12,6 +12,7 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/cpu/cpu.h"
 
@@ -75,6 +76,7 @@ const OptionRow OptionTable[] = {
     {"default-cpu", Kind::Value, SetDefaultCpu},
     {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
     {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
+    {"max-errors",  Kind::Value, SetMaxErrors},
 };
 // clang-format on
 

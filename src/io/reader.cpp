@@ -18,6 +18,7 @@
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
 #include "parser/substitution.h"
@@ -483,6 +484,7 @@ void OpenFile(const char* name, bool currentDirFirst) {
   char* path = GetPath(name, &filePart, currentDirFirst);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+  NoteSourceFile(path, name);
   CountText(FILE_OPEN_COST);
 
   int savedLine = CurrentLocalLine;

@@ -23,6 +23,7 @@ extern "C" {
 #include "driver/options.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "lua/lua.h"
 #include "modes/registry.h"
@@ -295,6 +296,7 @@ void dirINCLUDELUA() {
     return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
   const int outer = LuaLine;  // -1 unless a script runs this directive
   LuaLine = CurrentLocalLine;
+  NoteSourceFile(path.get(), name.get());
   const std::string source = std::string("@") + path.get();
   if (luaL_loadfile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());

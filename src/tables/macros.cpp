@@ -60,6 +60,7 @@ bool ReadArgument(char*& p) {
 bool BindArguments(const CMacroTableEntry& macro, char*& p) {
   for (CStringsList* param = macro.params; param; param = param->next) {
     if (!ReadArgument(p)) return false;
+    CountText(TABLE_ENTRY_COST);
     MacroDefineTable.AddMacro(param->string, argText.c_str());
     SkipBlanks(p);
     if (!param->next) break;

@@ -14,6 +14,7 @@
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
 #include "hw/devices/zx/spectrum/tap_loaders.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/lexer.h"
@@ -219,6 +220,7 @@ void Save128K(FILE* f, unsigned short start) {
 }  // namespace
 
 bool SaveTAP_ZX(const char* fname, unsigned short start) {
+  CheckOutputPath(fname, OutputKind::Tape);
   FILE* f = fopen(fname, "wb");
   if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   WriteBasicLoader(f);
