@@ -22,7 +22,6 @@ namespace {
 const int beforePasses = 0;
 const int* reportPass = &beforePasses;  // the driver's pass number, once installed
 void (*stopProgram)(int) = nullptr;     // the driver's fatal stop, once installed
-bool warningsCut = false;               // MaxErrors warnings were shown, the rest are only counted
 
 // True when an error of this class is not shown now.
 bool ErrorDropped(EStatus status) {
@@ -78,8 +77,7 @@ void BuildReport(const char* kind, const char* message, const char* bad) {
 // longer to print than to assemble: past the limit they are only counted.
 bool WarningShown() {
   if (!MaxErrors || WarningCount <= MaxErrors) return true;
-  if (!warningsCut) {
-    warningsCut = true;
+  if (WarningCount == MaxErrors + 1) {
     BuildReport("warning", msg::TooManyWarnings, nullptr);
     WriteReport(ErrorLine);
   }
