@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/count_defines.h"
 #include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
-#include "tables/defines.h"
 
 int ErrorCount = 0;          // errors over all passes, never reset
 int WarningCount = 0;        // warnings over all passes, never reset
@@ -42,18 +42,13 @@ bool ErrorDropped(EStatus status) {
   }
 }
 
-void SetCountDefine(const char* name, int count) {
-  char number[16];
-  snprintf(number, sizeof number, "%d", count);
-  DefineTable.Replace(name, number);
-}
-
-// Builds "file(line):: kind: message[: bad]\n" (short form after pass 3) into
+// Builds "file(line):: kind: message[: bad]\n" (short form after pass 3, and
+// before pass 1, where reports about the command line have no place) into
 // ErrorLine. Texts longer than the buffer are cut, keeping the final line end.
 void BuildReport(const char* kind, const char* message, const char* bad) {
   const int pass = *reportPass;
   const size_t cap = sizeof ErrorLine;
-  int n = pass <= 3
+  int n = pass >= 1 && pass <= 3
               ? snprintf(ErrorLine, cap, "%s(%lu):: %s: %s", filename, (unsigned long)CurrentLocalLine, kind, message)
               : snprintf(ErrorLine, cap, "%s: %s", kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= cap ? cap - 1 : (size_t)n;
@@ -79,7 +74,7 @@ bool WarningShown() {
   if (!MaxErrors || WarningCount <= MaxErrors) return true;
   if (WarningCount == MaxErrors + 1) {
     BuildReport("warning", msg::TooManyWarnings, nullptr);
-    WriteReport(ErrorLine);
+    WriteReport(ErrorLine, Console::Warning);
   }
   return false;
 }
@@ -91,9 +86,9 @@ void InstallReportHooks(const int* passNumber, void (*fatalStop)(int exitStatus)
   stopProgram = fatalStop;
 }
 
-void WriteReport(const char* text) {
+void WriteReport(const char* text, Console kind) {
   if (FP_ListingFile) fputs(text, FP_ListingFile);
-  fputs(text, stderr);
+  if (ConsoleShows(kind)) fputs(text, stderr);
 }
 
 void Error(const char* message, const char* bad, EStatus status, int exitStatus) {
@@ -103,9 +98,9 @@ void Error(const char* message, const char* bad, EStatus status, int exitStatus)
   ++ErrorCount;
   // A fatal report allocates nothing, so that it can also tell of exhausted
   // memory; no line is assembled after it that could read the count.
-  if (status != EStatus::Fatal) SetCountDefine("_ERRORS", ErrorCount);
+  if (status != EStatus::Fatal) SetErrorCountDefines(ErrorCount);
   BuildReport("error", message, bad);
-  WriteReport(ErrorLine);
+  WriteReport(ErrorLine, status == EStatus::Fatal ? Console::Fatal : Console::Error);
   if (status == EStatus::Fatal) StopProgram(exitStatus);
   if (MaxErrors && ErrorCount >= MaxErrors) Error(msg::TooManyErrors, nullptr, EStatus::Fatal, 2);
 }
@@ -115,8 +110,8 @@ void Warning(const char* message, const char* bad, EStatus status) {
   if (status == EStatus::FirstPass && pass != 1) return;
   if (status == EStatus::FromPass2 && pass == 1) return;
   ++WarningCount;
-  SetCountDefine("_WARNINGS", WarningCount);
+  SetWarningCountDefines(WarningCount);
   if (!WarningShown()) return;
   BuildReport("warning", message, bad);
-  WriteReport(ErrorLine);
+  WriteReport(ErrorLine, Console::Warning);
 }

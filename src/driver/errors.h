@@ -1,5 +1,6 @@
 // Error and warning reporting with per-pass classes.
 #pragma once
+#include "driver/console.h"
 #include "driver/types.h"
 
 // The class of a report: decides in which passes it is shown.
@@ -25,12 +26,13 @@ void Error(const char* message, const char* bad, EStatus status = EStatus::FromP
 // Reports a warning.
 void Warning(const char* message, const char* bad, EStatus status = EStatus::FromPass2);
 
-// Writes a finished report to the listing (when open) and to standard error.
-void WriteReport(const char* text);
-
 // What the reports need from the program around them, installed by the
 // driver at start-up: the number of the pass being run, which decides where a
 // report is shown and in which form, and the fatal stop, which ends the
 // process. Until then reports take the form of the time before pass 1, and a
 // fatal one ends the process at once.
 void InstallReportHooks(const int* passNumber, void (*fatalStop)(int exitStatus));
+
+// Writes a finished report to the listing (when open) and, when the --msg
+// level shows its kind, to standard error.
+void WriteReport(const char* text, Console kind = Console::Error);

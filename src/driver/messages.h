@@ -56,6 +56,7 @@ inline constexpr char WriteError[] = "Write error (disk full?)";
 // The instruction encoder.
 inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
 inline constexpr char OperandExpected[] = "Operand expected";
+inline constexpr char SyntaxOptionNotSupported[] = "Syntax option '%c' is not supported";  // the letter
 
 // Defines, macros, repetition and the remaining directives.
 inline constexpr char NotEnoughArgumentsForMacro[] = "Not enough arguments for macro";
@@ -65,6 +66,7 @@ inline constexpr char EndRepeatWithoutRepeat[] = "[EDUP/ENDR] End repeat without
 inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
 inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
+inline constexpr char OptSyntaxError[] = "[OPT] Syntax error";
 
 // Output files that would overwrite an input or another output of the run.
 inline constexpr char OutputIsSource[] = "Output file is also a source file";

@@ -7,4 +7,4 @@ exit: 4
 === out main.asm text
  nop
 === stderr
-(0):: error: Output file is also a source file: main.asm
+error: Output file is also a source file: main.asm

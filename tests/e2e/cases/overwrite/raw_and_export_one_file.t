@@ -11,4 +11,4 @@ exit: 4
 === out out.bin
 55
 === stderr
-(0):: error: Output file is also another output file: out.bin
+error: Output file is also another output file: out.bin

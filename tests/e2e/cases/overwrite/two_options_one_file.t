@@ -5,5 +5,5 @@ exit: 4
 === file main.asm
  nop
 === stderr
-(0):: error: Output file is also another output file: ./out.txt
+error: Output file is also another output file: ./out.txt
 === nofile out.txt
