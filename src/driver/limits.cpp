@@ -2,6 +2,7 @@
 // setting and the handler of exhausted memory.
 #include "driver/limits.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,14 +15,14 @@
 
 namespace {
 
-int64_t passLines = 0;     // lines read and replayed in this pass
-int64_t passText = 0;      // characters (and their equivalents) in this pass
-int64_t passBytes = 0;     // bytes emitted in this pass
-int filesWritten = 0;      // files created or rewritten in this run
-int64_t deviceMemory = 0;  // bytes of the device instances created in this run
+int64_t passLines = 0;          // lines read and replayed in this pass
+int64_t passText = 0;           // characters (and their equivalents) in this pass
+int64_t passBytes = 0;          // bytes emitted in this pass
+int filesWritten = 0;           // files created or rewritten in this run
+int64_t deviceMemory = 0;       // bytes of the device instances created in this run
 char* memoryReserve = nullptr;  // given back when memory runs out, so the report can be made
 
-// One report per bound: a fatal report does not return.
+// A bound passed: the fatal report ends the run.
 void Over(const char* message) { Error(message, nullptr, EStatus::Fatal, 2); }
 
 // The report of exhausted memory must not need memory itself. Should it run
@@ -30,7 +31,7 @@ void OnNoMemory() {
   static bool reporting = false;
   if (reporting) {
     static const char text[] = "error: No enough memory!\n";
-    if (write(2, text, sizeof text - 1) < 0) _exit(255);
+    [[maybe_unused]] ssize_t written = write(2, text, sizeof text - 1);
     _exit(255);
   }
   reporting = true;
@@ -53,6 +54,21 @@ void OnNoMemory() {
     }
   }
   abort();
+}
+
+// Under an address-space limit the stack cannot grow once the heap has taken
+// the rest, and a report made deep inside nested blocks would then end in a
+// crash. The deepest nesting the bounds allow (1024 conditional blocks, 128
+// replays, 20 includes) takes about half a megabyte of stack: twice that is
+// touched at start-up, so that those pages stay mapped.
+constexpr size_t STACK_RESERVE = 1 << 20;
+
+[[gnu::noinline]] void ReserveStack() {
+  rlimit stack;
+  if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY && stack.rlim_cur < 4 * STACK_RESERVE)
+    return;
+  volatile char area[STACK_RESERVE];
+  for (size_t i = 0; i < sizeof area; i += 4096) area[i] = 0;
 }
 
 }  // namespace
@@ -98,6 +114,7 @@ bool SetMaxErrors(const std::string& value) {
 }
 
 void InstallMemoryHandler() {
+  ReserveStack();
   memoryReserve = new char[1 << 16];
   std::set_new_handler(OnNoMemory);
   std::set_terminate(OnTerminate);

@@ -7,11 +7,12 @@
 #include <string>
 
 // Each pass may read or replay this many lines and characters and emit this
-// many bytes; a run may write this many files. Passing a bound is fatal.
-constexpr int64_t MAX_PASS_LINES = 1 << 22;  // the number in msg::TooManyLines
-constexpr int64_t MAX_PASS_TEXT = 1 << 26;   // the number in msg::TooMuchText
-constexpr int64_t MAX_PASS_BYTES = 1 << 24;  // the number in msg::TooManyBytes
-constexpr int MAX_FILES_WRITTEN = 1024;      // the number in msg::TooManyFilesWritten
+// many bytes; a run may write this many files and give its devices this much
+// memory. Passing a bound is fatal.
+constexpr int64_t MAX_PASS_LINES = 1 << 22;     // the number in msg::TooManyLines
+constexpr int64_t MAX_PASS_TEXT = 1 << 26;      // the number in msg::TooMuchText
+constexpr int64_t MAX_PASS_BYTES = 1 << 24;     // the number in msg::TooManyBytes
+constexpr int MAX_FILES_WRITTEN = 1024;         // the number in msg::TooManyFilesWritten
 constexpr int64_t MAX_DEVICE_MEMORY = 1 << 28;  // the number in msg::TooMuchDeviceMemory
 
 // Work that is not the reading of a line is counted as the characters that
@@ -29,7 +30,8 @@ void CountReplayedLine(const char* text);
 // Characters of work: text read from a file, a define-substitution step, a
 // define-array cell passed, and the costs above.
 void CountText(int64_t characters);
-// Bytes emitted (or skipped over by a fill or an included file).
+// Bytes that cost work: emitted one at a time (any pass with a device, pass 3
+// without), or written out by a fill or an included file.
 void CountEmitted(uint64_t bytes);
 // A file about to be created or rewritten.
 void CountFileWritten();

@@ -33,11 +33,11 @@ struct Target {
   std::string path;
 };
 
-std::set<FileId> sourceFiles;                    // every regular file read in this run
-std::map<FileId, OutputKind> writtenFiles;       // every regular file written, by its writer
+std::set<FileId> sourceFiles;                               // every regular file read in this run
+std::map<FileId, OutputKind> writtenFiles;                  // every regular file written, by its writer
 std::vector<std::pair<std::string, OutputKind>> announced;  // written by full path, not found on disk yet
-FILE* pendingListing = nullptr;  // an existing listing file, rewritten when pass 3 begins
-char* earlyReports = nullptr;    // the listing's text until then (open_memstream)
+FILE* pendingListing = nullptr;                             // an existing listing file, rewritten when pass 3 begins
+char* earlyReports = nullptr;                               // the listing's text until then (open_memstream)
 size_t earlyReportsLength = 0;
 
 // The full path of a file that does not exist: its directory resolved, then its name.
@@ -122,8 +122,10 @@ void CheckOutputPath(const char* path, OutputKind kind) {
   if (t.form == Target::Other) return;
   if (t.form == Target::Regular && sourceFiles.count(t.id)) Refuse(msg::OutputIsSource, path);
   if (WrittenByOther(t, kind)) Refuse(msg::OutputIsOtherOutput, path);
-  if (t.form == Target::Regular) writtenFiles.emplace(t.id, kind);
-  else announced.emplace_back(t.path, kind);
+  if (t.form == Target::Regular)
+    writtenFiles.emplace(t.id, kind);
+  else
+    announced.emplace_back(t.path, kind);
 }
 
 void CheckCommandLineOutputs() {

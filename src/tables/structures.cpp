@@ -2,9 +2,9 @@
 // and instances that emit one record and define its labels.
 #include "tables/structures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,8 +181,7 @@ void AddNested(CStructure* st) {
   // A refused structure is not copied: its use is reported, and the
   // structure being defined stays small.
   if (other->tooLarge) {
-    Error(other->entries > MAX_STRUCTURE_ENTRIES ? msg::StructureTooManyEntries : msg::StructureTooLarge,
-          other->name, EStatus::FirstPass);
+    Error(other->Refusal(), other->name, EStatus::FirstPass);
     lp += strlen(lp);
     return;
   }
@@ -279,7 +278,7 @@ void CStructure::AddMember(CStructureEntry2* member) {
   const int64_t record = std::max<int64_t>(recordLength, size) + std::max<aint>(member->len, 0);
   const int64_t after = (int64_t)size + member->len;
   if (!TakeEntry(this) || !WithinSize(record) || !WithinSize(after)) {
-    if (!tooLarge) RefuseStructure(this, msg::StructureTooLarge);
+    RefuseStructure(this, msg::StructureTooLarge);
     delete member;
     return;
   }
@@ -294,14 +293,14 @@ void CStructure::CopyMember(CStructureEntry2* member, aint def) {
   AddMember(new CStructureEntry2{size, member->len, def, member->type, nullptr});
 }
 
-bool CStructure::Align(aint gap) {
-  if (tooLarge) return false;
-  if (!WithinSize((int64_t)size + gap)) {
-    RefuseStructure(this, msg::StructureTooLarge);
-    return false;
-  }
-  size = WrapAdd(size, gap);
-  return true;
+void CStructure::Align(aint gap) {
+  if (tooLarge) return;
+  if (WithinSize((int64_t)size + gap)) size = WrapAdd(size, gap);
+  else RefuseStructure(this, msg::StructureTooLarge);
+}
+
+const char* CStructure::Refusal() const {
+  return entries > MAX_STRUCTURE_ENTRIES ? msg::StructureTooManyEntries : msg::StructureTooLarge;
 }
 
 void CStructure::CopyLabels(CStructure* other) {
@@ -536,7 +535,7 @@ int CStructureTable::Emit(const char* name, const char* labelText, char*& p, boo
   if (labelText) st->emitlab(labelText);
   if (st->tooLarge) {
     // The record was never complete: nothing is emitted, and its values are not read.
-    Error(st->entries > MAX_STRUCTURE_ENTRIES ? msg::StructureTooManyEntries : msg::StructureTooLarge, st->name);
+    Error(st->Refusal(), st->name);
     p += strlen(p);
     return 1;
   }

@@ -37,8 +37,8 @@ struct CStructureEntry2 {
 // A record must fit the Z80's address space, and its layout must stay small
 // enough to copy: a structure nested twice in the next, level after level,
 // would otherwise double its size and member list each time.
-constexpr int64_t MAX_STRUCTURE_SIZE = 65536;       // the number in msg::StructureTooLarge
-constexpr int MAX_STRUCTURE_ENTRIES = 1 << 20;      // the number in msg::StructureTooManyEntries
+constexpr int64_t MAX_STRUCTURE_SIZE = 65536;   // the number in msg::StructureTooLarge
+constexpr int MAX_STRUCTURE_ENTRIES = 1 << 20;  // the number in msg::StructureTooManyEntries
 
 class CStructure {
  public:
@@ -53,9 +53,10 @@ class CStructure {
   void deflab();
   void emitlab(const char* labelText);
   void emitmembs(char*& p);
-  // Applies an alignment gap; false (after a report) when it would pass the bound.
-  bool Align(aint gap);
-
+  // Applies an alignment gap, unless (reported) it would pass the size bound.
+  void Align(aint gap);
+  // The message of a refused structure: which bound it passed.
+  const char* Refusal() const;
 
   char* name;
   char* fullName;

@@ -1,9 +1,8 @@
 // Error and warning reports: the passes each class is shown in, the
-// suppression on one line, the two text forms and the counters.
+// suppression on one line, the two text forms, the counters and their limit.
 #include "driver/errors.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

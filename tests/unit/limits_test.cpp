@@ -16,10 +16,18 @@ TEST(Limits, MaxErrorsValues) {
     bool accepted;
     int limit;
   } cases[] = {
-      {"0", true, 0},       {"1", true, 1},      {"1000", true, 1000}, {"007", true, 7},
-      {"999999999", true, 999999999},            {"1000000000", false, 0},
-      {"", false, 0},       {"-1", false, 0},    {"+5", false, 0},     {"12x", false, 0},
-      {"ten", false, 0},    {" 5", false, 0},
+      {"0", true, 0},
+      {"1", true, 1},
+      {"1000", true, 1000},
+      {"007", true, 7},
+      {"999999999", true, 999999999},
+      {"1000000000", false, 0},
+      {"", false, 0},
+      {"-1", false, 0},
+      {"+5", false, 0},
+      {"12x", false, 0},
+      {"ten", false, 0},
+      {" 5", false, 0},
   };
   for (const auto& c : cases) {
     MaxErrors = -1;
@@ -44,7 +52,8 @@ TEST(Limits, EveryPassStartsFromZero) {
   EXPECT_EXIT(CountEmitted(1), testing::ExitedWithCode(2), "error: Over 16777216 bytes emitted in one pass\n$");
   // A count too large for 32 bits is not cut to a small one.
   ResetPassBounds();
-  EXPECT_EXIT(CountEmitted(1ull << 32), testing::ExitedWithCode(2), "error: Over 16777216 bytes emitted in one pass\n$");
+  EXPECT_EXIT(CountEmitted(1ull << 32), testing::ExitedWithCode(2),
+              "error: Over 16777216 bytes emitted in one pass\n$");
 }
 
 }  // namespace
