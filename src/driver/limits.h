@@ -9,7 +9,7 @@
 // Each pass may read or replay this many lines and characters and emit this
 // many bytes; a run may write this many files and give its devices this much
 // memory. Passing a bound is fatal.
-constexpr int64_t MAX_PASS_LINES = 1 << 22;     // the number in msg::TooManyLines
+constexpr int64_t MAX_PASS_LINES = 1 << 21;     // the number in msg::TooManyLines
 constexpr int64_t MAX_PASS_TEXT = 1 << 26;      // the number in msg::TooMuchText
 constexpr int64_t MAX_PASS_BYTES = 1 << 24;     // the number in msg::TooManyBytes
 constexpr int MAX_FILES_WRITTEN = 1024;         // the number in msg::TooManyFilesWritten

@@ -15,7 +15,7 @@ inline constexpr char TooManyErrors[] = "Too many errors";
 inline constexpr char TooManyWarnings[] = "Too many warnings, the rest are counted but not shown";
 
 // Bounds on the work of one pass and on the files of one run.
-inline constexpr char TooManyLines[] = "Over 4194304 lines of source, macros and repeat blocks in one pass";
+inline constexpr char TooManyLines[] = "Over 2097152 lines of source, macros and repeat blocks in one pass";
 inline constexpr char TooMuchText[] = "Over 67108864 characters of source, macros and repeat blocks in one pass";
 inline constexpr char TooManyBytes[] = "Over 16777216 bytes emitted in one pass";
 inline constexpr char TooManyFilesWritten[] = "Over 1024 files written in one run";

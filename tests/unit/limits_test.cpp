@@ -46,7 +46,7 @@ TEST(Limits, EveryPassStartsFromZero) {
     CountEmitted(MAX_PASS_BYTES);
   }
   EXPECT_EXIT(CountSourceLine(), testing::ExitedWithCode(2),
-              "error: Over 4194304 lines of source, macros and repeat blocks in one pass\n$");
+              "error: Over 2097152 lines of source, macros and repeat blocks in one pass\n$");
   EXPECT_EXIT(CountText(1), testing::ExitedWithCode(2),
               "error: Over 67108864 characters of source, macros and repeat blocks in one pass\n$");
   EXPECT_EXIT(CountEmitted(1), testing::ExitedWithCode(2), "error: Over 16777216 bytes emitted in one pass\n$");

@@ -108,4 +108,4 @@ exit: 2
  endm
  .1000000 m
 === stderr
-main.asm(105):: error: Over 4194304 lines of source, macros and repeat blocks in one pass
+main.asm(105):: error: Over 2097152 lines of source, macros and repeat blocks in one pass

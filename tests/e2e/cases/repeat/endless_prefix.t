@@ -5,4 +5,4 @@ exit: 2
 === file main.asm
  .2000000000 nop
 === stderr
-main.asm(1):: error: Over 4194304 lines of source, macros and repeat blocks in one pass
+main.asm(1):: error: Over 2097152 lines of source, macros and repeat blocks in one pass
