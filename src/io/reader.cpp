@@ -14,9 +14,11 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/script_block.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -61,6 +63,7 @@ bool HaveByte() {
   RL_Readed = (int)fread(rlbuf, 1, RL_CHUNK, FP_Input);
   rlpbuf = rlbuf;
   if (ferror(FP_Input)) Error(msg::ErrorOpeningFile, filename, EStatus::Fatal, 4);
+  CountText(RL_Readed);
   return RL_Readed > 0;
 }
 
@@ -93,6 +96,12 @@ void PutChar(char c) {
 }
 
 void FinishLine() { *rlppos = 0; }
+
+// Ends a statement taken from the file: one more line of the pass's bound.
+void FinishStatement() {
+  FinishLine();
+  CountSourceLine();
+}
 
 // Starts a logical line. One that continues a physical line after a colon
 // starts with a blank, so that its first word is not taken for a label.
@@ -264,7 +273,7 @@ bool ParseStatement() {
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
   if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
-  FinishLine();
+  FinishStatement();
   if (!rlsplitcounted) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -279,7 +288,7 @@ bool EndPhysicalLine(char c, bool parse) {
 // line is counted here, so that every statement of it carries its number.
 bool EndStatementAtColon(bool parse) {
   SkipColons();
-  FinishLine();
+  FinishStatement();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -305,6 +314,7 @@ bool ColonBeforeBlank(bool parse) {
     rlspace = true;
     return true;
   }
+  CountSourceLine();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -318,7 +328,7 @@ bool ColonBeforeBlank(bool parse) {
 // The text left at the end of the file is a last logical line; it is counted
 // only when its physical line has not been counted yet.
 void EndOfFile(bool parse) {
-  FinishLine();
+  FinishStatement();
   if (rlnewline) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -332,6 +342,7 @@ bool NextBlockLine() {
   if (!IsRunning) return false;
   if (lijst) {
     if (!lijstp) return false;
+    CountReplayedLine(lijstp->string);
     CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
     return true;
@@ -476,6 +487,8 @@ void OpenFile(const char* name, bool currentDirFirst) {
   char* path = GetPath(name, &filePart, currentDirFirst);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+  NoteSourceFile(path, name);
+  CountText(FILE_OPEN_COST);
 
   int savedLine = CurrentLocalLine;
   std::string savedName = filename;
