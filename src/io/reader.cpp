@@ -14,9 +14,11 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/script_block.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -64,6 +66,7 @@ bool HaveByte() {
   RL_Readed = (int)fread(rlbuf, 1, RL_CHUNK, FP_Input);
   rlpbuf = rlbuf;
   if (ferror(FP_Input)) Error(msg::ErrorOpeningFile, filename, EStatus::Fatal, 4);
+  CountText(RL_Readed);
   return RL_Readed > 0;
 }
 
@@ -96,6 +99,12 @@ void PutChar(char c) {
 }
 
 void FinishLine() { *rlppos = 0; }
+
+// Ends a statement taken from the file: one more line of the pass's bound.
+void FinishStatement() {
+  FinishLine();
+  CountSourceLine();
+}
 
 // Starts a logical line. One that continues a physical line after a colon
 // starts with a blank, so that its first word is not taken for a label.
@@ -325,7 +334,7 @@ bool CutSimpleLines() {
     }
     if (r.from >= r.end || *r.from != '\n' || r.from + 1 >= chunkEnd || r.from[1] == '\r') return true;
     rlppos = r.out;
-    FinishLine();
+    FinishStatement();
     rlpbuf = r.from + 1;
     RL_Readed -= (int)(rlpbuf - from);
     if (!rlsplitcounted) AdvanceLineCounters();
@@ -343,7 +352,7 @@ bool CutSimpleLines() {
 bool EndPhysicalLine(char c, bool parse) {
   const char other = c == '\n' ? '\r' : '\n';
   if (RL_Readed > 0 ? *rlpbuf == other : NextByteIs(other)) TakeByte();
-  FinishLine();
+  FinishStatement();
   if (!rlsplitcounted) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -358,7 +367,7 @@ bool EndPhysicalLine(char c, bool parse) {
 // line is counted here, so that every statement of it carries its number.
 bool EndStatementAtColon(bool parse) {
   SkipColons();
-  FinishLine();
+  FinishStatement();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -385,6 +394,7 @@ bool ColonBeforeBlank(bool parse) {
     rlspace = true;
     return true;
   }
+  CountSourceLine();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -398,7 +408,7 @@ bool ColonBeforeBlank(bool parse) {
 // The text left at the end of the file is a last logical line; it is counted
 // only when its physical line has not been counted yet.
 void EndOfFile(bool parse) {
-  FinishLine();
+  FinishStatement();
   if (rlnewline) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -412,6 +422,7 @@ bool NextBlockLine() {
   if (!IsRunning) return false;
   if (lijst) {
     if (!lijstp) return false;
+    CountReplayedLine(lijstp->string);
     CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
     return true;
@@ -567,6 +578,8 @@ void OpenFile(const char* name, bool currentDirFirst) {
   char*& streamBuffer = streamBuffers[IncludeLevel];
   if (!streamBuffer) streamBuffer = new (std::nothrow) char[STREAM_BUFFER];
   if (streamBuffer) setvbuf(FP_Input, streamBuffer, _IOFBF, STREAM_BUFFER);
+  NoteSourceFile(path, name);
+  CountText(FILE_OPEN_COST);
 
   int savedLine = CurrentLocalLine;
   std::string savedName = filename;

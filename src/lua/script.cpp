@@ -24,6 +24,7 @@ extern "C" {
 #include "driver/options.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "io/script_block.h"
 #include "lua/lua.h"
@@ -298,6 +299,7 @@ void dirINCLUDELUA() {
   const bool outerCount = ScriptLinesCount;
   LuaLine = CurrentLocalLine;
   ScriptLinesCount = true;
+  NoteSourceFile(path.get(), name.get());
   const std::string source = std::string("@") + path.get();
   lua::Start();
   if (luaL_loadfile(LUA, path.get())) _lua_showerror();

@@ -8,6 +8,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/devices/zx/spectrum/models.h"
 #include "io/reader.h"
@@ -20,7 +21,10 @@ CDeviceSlot* Slot = nullptr;             // slot that PAGE and ORG's page operan
 CDevicePage* Page = nullptr;             // page at the current physical address
 unsigned char* MemoryPointer = nullptr;  // where the next emitted byte is stored
 
+// A DEVICE with a lower-case name builds a new instance each time it runs,
+// so the memory of all instances together is bounded.
 CDevicePage::CDevicePage(aint psize, aint number) : Size(psize), Number(number) {
+  CountDeviceMemory(psize);
   RAM = static_cast<unsigned char*>(calloc((size_t)psize, 1));
   if (!RAM) Error("No enough memory", nullptr, EStatus::Fatal, -1);
 }

@@ -17,6 +17,7 @@
 #include "hw/devices/zx/spectrum/save_args.h"
 #include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "hw/devices/zx/spectrum/tap_loaders.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/lexer.h"
@@ -203,7 +204,10 @@ void Save128K(FILE* f, unsigned short start) {
 
 }  // namespace
 
-FILE* OpenTapeFile(const char* name, bool append) { return fopen(name, append ? "ab" : "wb"); }
+FILE* OpenTapeFile(const char* name, bool append) {
+  CheckOutputPath(name, OutputKind::Tape);
+  return fopen(name, append ? "ab" : "wb");
+}
 
 bool CloseTapeFile(FILE* f) {
   // The blocks go through the stream's buffer: a failed write shows in its

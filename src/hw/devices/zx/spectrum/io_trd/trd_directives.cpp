@@ -7,9 +7,11 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/expression.h"
@@ -103,6 +105,8 @@ bool ReadIncludeRange(aint& offset, aint& length, const char* syntax, const char
 FILE* OpenIncluded(const char* name, const char* failure) {
   char* path = GetPath(name, name[0] != '<');
   FILE* f = *path ? fopen(path, "rb") : nullptr;
+  if (f) NoteSourceFile(path, name[0] == '<' ? name + 1 : name);
+  CountText(FILE_OPEN_COST);
   delete[] path;
   if (!f) Error(failure, name, EStatus::Fatal, 4);
   return f;
