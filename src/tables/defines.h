@@ -54,6 +54,7 @@ class CDefineTable {
 
  private:
   void NoteFirstChars();
+  void NoteFirstChar(int c);
   CDefineTableEntry* buckets[128];
   char firstChars[FIRST_CHARS_MAX];  // what FirstChars gives, kept after every change of the buckets
   int firstCharCount = 0;
