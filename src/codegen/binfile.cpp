@@ -12,6 +12,7 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
 
@@ -29,6 +30,7 @@ unsigned char ChunkBuffer[DESTBUFLEN];  // bytes of a counted inclusion on their
 // refused instead of waited for.
 FILE* OpenBinary(const char* fileName, const char* shown, uint64_t& fileSize) {
   char* path = GetPath(fileName, fileName[0] != '<');
+  CheckFileAccess(path);
   int fd = *path ? open(path, O_RDONLY | O_NONBLOCK) : -1;
   delete[] path;
   FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;

@@ -12,6 +12,7 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "driver/version.h"
 #include "hw/cpu/cpu.h"
 #include "hw/devices/zx/spectrum/device.h"
@@ -140,6 +141,7 @@ int main(int argc, const char** argv) {
   unsigned long startTicks = TickCount();
   char cwd[4096];
   CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  StartSafeMode();
   hw::cpu::Init();
   RunPasses();
   FinishOutput();

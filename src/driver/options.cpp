@@ -35,6 +35,8 @@ bool IsDravikCompatibilityMode = true;   // base dialect, always on
 bool NoDestinationFile = true;           // cleared by the first OpenDest
 std::string DestionationFName;           // current output file (OUTPUT)
 Filename UnrealLabelListFName;           // LABELSLIST file
+bool IsSafeMode = false;                 // --safe: no commands, files only inside the allowed folders
+unsigned LuaMemoryMiB = 1024;            // --lua-memory: most memory the script interpreter may hold, in MiB
 
 namespace {
 
@@ -49,6 +51,15 @@ bool SetDefaultCpu(const std::string& value) {
     }
   }
   return false;
+}
+
+// A whole number of MiB from 1 to MAX_LUA_MEMORY_MIB.
+bool SetLuaMemory(const std::string& value) {
+  if (value.empty() || value.size() > 7 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long mib = std::stoul(value);
+  if (mib < 1 || mib > MAX_LUA_MEMORY_MIB) return false;
+  LuaMemoryMiB = (unsigned)mib;
+  return true;
 }
 
 struct OptionRow {
@@ -75,6 +86,8 @@ const OptionRow OptionTable[] = {
     {"default-cpu", Kind::Value, SetDefaultCpu},
     {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
     {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
+    {"safe",        Kind::Flag,  [](const std::string&) { IsSafeMode = true; return true; }},
+    {"lua-memory",  Kind::Value, SetLuaMemory},
 };
 // clang-format on
 

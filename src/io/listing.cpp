@@ -9,6 +9,7 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "io/reader.h"
 
 FILE* FP_ListingFile = nullptr;  // the listing, from pass 1 to the final Close
@@ -105,6 +106,7 @@ void EndOfListedLine() {
 
 void OpenList() {
   if (Options::ListingFName.empty()) return;
+  CheckFileAccess(Options::ListingFName.c_str());
   FP_ListingFile = fopen(Options::ListingFName.c_str(), "w");
   if (!FP_ListingFile) Error(msg::ErrorOpeningFile, Options::ListingFName.c_str(), EStatus::Fatal, 4);
 }

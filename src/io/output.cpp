@@ -7,6 +7,7 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "io/listing.h"
 
 unsigned char WriteBuffer[DESTBUFLEN];  // bytes waiting for WriteDest, filled in pass 3
@@ -78,6 +79,7 @@ void OpenDest(int mode) {
     Options::NoDestinationFile = false;
   } else {
     const char* name = Options::DestionationFName.c_str();
+    CheckFileAccess(name);
     if (mode != 0 && FileExists(name)) {
       FP_Output = fopen(name, "r+b");
       if (FP_Output && fseek(FP_Output, 0, mode == 1 ? SEEK_SET : SEEK_END) != 0)
@@ -88,6 +90,7 @@ void OpenDest(int mode) {
     if (!FP_Output) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, -4);
   }
   if (!FP_RAW && !Options::RAWFName.empty()) {
+    CheckFileAccess(Options::RAWFName.c_str());
     FP_RAW = fopen(Options::RAWFName.c_str(), "wb");
     if (!FP_RAW) Error(msg::ErrorOpeningFile, Options::RAWFName.c_str(), EStatus::Fatal, -4);
   }
@@ -122,6 +125,7 @@ void Close() {
 
 void WriteExp(const char* name, aint value) {
   if (!FP_ExportFile) {
+    CheckFileAccess(Options::ExportFName.c_str());
     FP_ExportFile = fopen(Options::ExportFName.c_str(), "w");
     if (!FP_ExportFile) Error(msg::ErrorOpeningFile, Options::ExportFName.c_str(), EStatus::Fatal, 4);
   }
@@ -134,6 +138,7 @@ void WriteExp(const char* name, aint value) {
 }
 
 bool SaveBinary(const char* path, unsigned start, unsigned length) {
+  CheckFileAccess(path);
   FILE* file = fopen(path, "wb");
   if (!file) Error(msg::ErrorOpeningFile, path, EStatus::Fatal, 4);
   if (start <= 0xFFFF && ((uint64_t)start + length > 0xFFFF || !length)) length = 0x10000 - start;

@@ -16,6 +16,7 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "io/listing.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -471,6 +472,7 @@ void OpenFile(const char* name, bool currentDirFirst) {
   if (*name == '<') ++name;
   char* filePart = nullptr;
   char* path = GetPath(name, &filePart, currentDirFirst);
+  CheckFileAccess(path);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
 

@@ -6,12 +6,14 @@
 
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "driver/safe_mode.h"
 #include "io/listing.h"
 #include "tables/labels.h"
 
 namespace {
 
 FILE* CreateDumpFile(const Filename& file) {
+  CheckFileAccess(file.c_str());
   FILE* f = fopen(file.c_str(), "w");
   if (!f) Error(msg::ErrorOpeningFile, file.c_str(), EStatus::Fatal, -4);
   return f;

@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
@@ -219,6 +220,7 @@ void Save128K(FILE* f, unsigned short start) {
 }  // namespace
 
 bool SaveTAP_ZX(const char* fname, unsigned short start) {
+  CheckFileAccess(fname);
   FILE* f = fopen(fname, "wb");
   if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   WriteBasicLoader(f);

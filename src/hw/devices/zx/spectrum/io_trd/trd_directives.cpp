@@ -8,6 +8,7 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
 #include "io/reader.h"
@@ -102,6 +103,7 @@ bool ReadIncludeRange(aint& offset, aint& length, const char* syntax, const char
 
 FILE* OpenIncluded(const char* name, const char* failure) {
   char* path = GetPath(name, name[0] != '<');
+  CheckFileAccess(path);
   FILE* f = *path ? fopen(path, "rb") : nullptr;
   delete[] path;
   if (!f) Error(failure, name, EStatus::Fatal, 4);
