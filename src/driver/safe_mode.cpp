@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <iterator>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -87,8 +87,16 @@ void StartSafeMode() {
   }
   // The first entry is the working directory the program puts in itself;
   // only the folders the command line names count.
-  for (auto dir = std::next(Options::IncludeDirsList.begin()); dir != Options::IncludeDirsList.end(); ++dir)
-    AllowFolder(dir->c_str());
+  bool first = true;
+  for (const std::string& dir : Options::IncludeDirsList) {
+    if (!first) AllowFolder(dir.c_str());
+    first = false;
+  }
+  // The files the command line names are refused before pass 1 already,
+  // instead of when they are first opened.
+  for (const std::string* name : {&Options::ListingFName, &Options::RAWFName, &Options::ExportFName,
+                                  &Options::SymbolListFName})
+    CheckFileAccess(name->c_str());
 }
 
 std::string ResolvedPath(const char* path) {

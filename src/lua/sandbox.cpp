@@ -92,21 +92,28 @@ int CheckedOutput(lua_State* L) {
   return CallReplaced(L);
 }
 
-bool IsPrecompiled(const char* text, size_t length) { return length > 0 && text[0] == LUA_SIGNATURE[0]; }
-
-// loadstring(text [, name]): precompiled text is refused.
-int CheckedLoadstring(lua_State* L) {
-  size_t length;
-  const char* text = luaL_checklstring(L, 1, &length);
-  if (IsPrecompiled(text, length)) return luaL_error(L, "loadstring of precompiled code is not allowed with --safe");
-  return CallReplaced(L);
-}
-
 // Pushes nil and the message under it after a failed load, as load and loadfile answer.
 int LoadFailed(lua_State* L) {
   lua_pushnil(L);
   lua_insert(L, -2);
   return 2;
+}
+
+// A precompiled chunk is refused as a chunk that does not load: the
+// interpreter does not check such code, and a crafted one escapes it.
+bool IsPrecompiled(const char* text, size_t length) { return length > 0 && text[0] == LUA_SIGNATURE[0]; }
+
+int PrecompiledRefused(lua_State* L, const char* function) {
+  lua_pushfstring(L, "%s of precompiled code is not allowed with --safe", function);
+  return LoadFailed(L);
+}
+
+// loadstring(text [, name])
+int CheckedLoadstring(lua_State* L) {
+  size_t length;
+  const char* text = luaL_checklstring(L, 1, &length);
+  if (IsPrecompiled(text, length)) return PrecompiledRefused(L, "loadstring");
+  return CallReplaced(L);
 }
 
 // load(function [, name]): the pieces are gathered first, so that precompiled
@@ -130,7 +137,7 @@ int CheckedLoad(lua_State* L) {
   luaL_pushresult(&text);
   size_t length;
   const char* chunk = lua_tolstring(L, -1, &length);
-  if (IsPrecompiled(chunk, length)) return luaL_error(L, "load of precompiled code is not allowed with --safe");
+  if (IsPrecompiled(chunk, length)) return PrecompiledRefused(L, "load");
   return luaL_loadbuffer(L, chunk, length, chunkName) ? LoadFailed(L) : 1;
 }
 
