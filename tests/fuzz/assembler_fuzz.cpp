@@ -50,7 +50,7 @@ void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
 
 // A sanitizer report aborts the child, so that the parent sees a signal;
 // leaks at the assembler's fatal exits are no findings.
-const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=0:handle_abort=1"; }
+const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=0"; }
 const char* __ubsan_default_options() { return "abort_on_error=1:halt_on_error=1:print_stacktrace=1"; }
 }
 
