@@ -94,8 +94,8 @@ void StartSafeMode() {
   }
   // The files the command line names are refused before pass 1 already,
   // instead of when they are first opened.
-  for (const std::string* name : {&Options::ListingFName, &Options::RAWFName, &Options::ExportFName,
-                                  &Options::SymbolListFName})
+  for (const std::string* name :
+       {&Options::ListingFName, &Options::RAWFName, &Options::ExportFName, &Options::SymbolListFName})
     CheckFileAccess(name->c_str());
 }
 

@@ -43,7 +43,9 @@ void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize) {
 // --- What a script may not do under --safe -------------------------------
 
 // The replacement of a refused function; upvalue 1 is its name.
-int Refused(lua_State* L) { return luaL_error(L, "%s is not allowed with --safe", lua_tostring(L, lua_upvalueindex(1))); }
+int Refused(lua_State* L) {
+  return luaL_error(L, "%s is not allowed with --safe", lua_tostring(L, lua_upvalueindex(1)));
+}
 
 // Sets t[field] of the table on top of the stack to a closure of fn over the
 // shown name and, when keep is set, the function it replaces.
@@ -64,7 +66,9 @@ int CallReplaced(lua_State* L) {
   return lua_gettop(L);
 }
 
-bool HasFileName(lua_State* L, int index) { return lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER; }
+bool HasFileName(lua_State* L, int index) {
+  return lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER;
+}
 
 // A file a script names must lie inside the allowed folders.
 void CheckScriptFile(lua_State* L, const char* function, const char* name) {
@@ -81,7 +85,8 @@ int CheckedReader(lua_State* L) {
 // io.open(name [, mode]): reading only, from inside the allowed folders.
 int CheckedOpen(lua_State* L) {
   const char* name = luaL_checkstring(L, 1);
-  if (strpbrk(luaL_optstring(L, 2, "r"), "wa+")) return luaL_error(L, "io.open for writing is not allowed with --safe: %s", name);
+  if (strpbrk(luaL_optstring(L, 2, "r"), "wa+"))
+    return luaL_error(L, "io.open for writing is not allowed with --safe: %s", name);
   CheckScriptFile(L, "io.open", name);
   return CallReplaced(L);
 }
@@ -276,12 +281,16 @@ const Restriction IoRestrictions[] = {
 
 template <size_t N>
 void Restrict(lua_State* L, const char* table, const Restriction (&rows)[N]) {
-  if (table) lua_getglobal(L, table);
-  else lua_pushvalue(L, LUA_GLOBALSINDEX);
+  if (table)
+    lua_getglobal(L, table);
+  else
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
   if (!lua_istable(L, -1)) return lua_pop(L, 1);
   for (const Restriction& row : rows) {
-    if (row.checked) Replace(L, row.field, row.shown, row.checked, true);
-    else Refuse(L, row.field, row.shown);
+    if (row.checked)
+      Replace(L, row.field, row.shown, row.checked, true);
+    else
+      Refuse(L, row.field, row.shown);
   }
   lua_pop(L, 1);
 }

@@ -57,10 +57,10 @@ const char* __ubsan_default_options() { return "abort_on_error=1:halt_on_error=1
 namespace {
 
 std::string Sandbox;                // the folder inputs are assembled in, the children's working directory
-uint8_t* Counters = nullptr;         // the coverage counters of this process
-uint8_t* SharedCounters = nullptr;   // the child's counters on their way to the parent
+uint8_t* Counters = nullptr;        // the coverage counters of this process
+uint8_t* SharedCounters = nullptr;  // the child's counters on their way to the parent
 size_t CounterCount = 0;
-int ReportFd = 2;                   // the parent's standard error, for the child's reports
+int ReportFd = 2;  // the parent's standard error, for the child's reports
 bool Verbose = false;
 unsigned long RssLimitMb = 2048;
 unsigned ChildSeconds = 60;
@@ -119,7 +119,7 @@ void AddOption(const std::string& word, std::vector<std::string>& args) {
 }
 
 struct Input {
-  std::vector<std::string> args;                            // after the program name
+  std::vector<std::string> args;                           // after the program name
   std::vector<std::pair<std::string, std::string>> files;  // main.asm first
 };
 
@@ -316,8 +316,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (shared != MAP_FAILED) SharedCounters = static_cast<uint8_t*>(shared);
   }
   StartServer();
-  atexit([] { nftw(Sandbox.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
-                   FTW_DEPTH | FTW_PHYS); });
+  atexit([] {
+    nftw(
+        Sandbox.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  });
   return 0;
 }
 
@@ -325,7 +328,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (SharedCounters) memset(SharedCounters, 0, CounterCount);
   uint64_t length = size;
   int status = FORK_FAILED;
-  if (!Transfer(ToServer, &length, sizeof length, true) || !Transfer(ToServer, const_cast<uint8_t*>(data), size, true) ||
+  if (!Transfer(ToServer, &length, sizeof length, true) ||
+      !Transfer(ToServer, const_cast<uint8_t*>(data), size, true) ||
       !Transfer(FromServer, &status, sizeof status, false))
     Fail("fork server ended, errno", errno);
   if (status == FORK_FAILED) Fail("could not be started", 0);

@@ -83,25 +83,25 @@ TEST_F(SafeModeTree, PathsInsideAndOutsideTheAllowedFolders) {
     bool allowed;
   } cases[] = {
       {"main.asm", true},
-      {"new.bin", true},                  // not created yet
-      {"sub/x/y/new.bin", true},          // below folders not created yet
+      {"new.bin", true},          // not created yet
+      {"sub/x/y/new.bin", true},  // below folders not created yet
       {"../src/main.asm", true},
       {"../outside/secret", false},
       {"sub/../../outside/secret", false},
-      {"link_in/new.bin", true},          // a link to a folder inside
-      {"link_out/secret", false},         // a link to a folder outside
+      {"link_in/new.bin", true},              // a link to a folder inside
+      {"link_out/secret", false},             // a link to a folder outside
       {"link_out/../outside/secret", false},  // ".." after a link leaves the link's target
       {"link_out/../src/main.asm", true},
-      {"file_link", false},               // a link to a file outside
-      {"dangling_in", true},              // writing it creates src/sub/new.bin
-      {"dangling_out", false},            // writing it creates outside/new.bin
-      {"loop_a", true},                   // a loop opens nothing; the check ends
+      {"file_link", false},     // a link to a file outside
+      {"dangling_in", true},    // writing it creates src/sub/new.bin
+      {"dangling_out", false},  // writing it creates outside/new.bin
+      {"loop_a", true},         // a loop opens nothing; the check ends
       {"/etc/passwd", false},
       {"/", false},
-      {root, false},                      // the folder above the allowed ones
+      {root, false},  // the folder above the allowed ones
       {root + "/src", true},
-      {root + "/srcfoo/x.asm", false},    // a name that only begins like an allowed folder
-      {root + "/lib/lib.asm", true},      // an include folder of the command line
+      {root + "/srcfoo/x.asm", false},  // a name that only begins like an allowed folder
+      {root + "/lib/lib.asm", true},    // an include folder of the command line
       {root + "/lib/../outside/secret", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPathAllowed(c.path.c_str()), c.allowed) << c.path;
@@ -134,7 +134,8 @@ TEST_F(SafeModeTree, WorkingDirectoryIsNoAllowedFolderOfItself) {
 TEST_F(SafeModeTree, EverythingIsAllowedWithoutSafeMode) {
   Options::IsSafeMode = false;
   StartSafeMode();
-  for (const char* path : {"/etc/passwd", "../outside/secret", "dangling_out"}) EXPECT_TRUE(IsPathAllowed(path)) << path;
+  for (const char* path : {"/etc/passwd", "../outside/secret", "dangling_out"})
+    EXPECT_TRUE(IsPathAllowed(path)) << path;
 }
 
 }  // namespace
