@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "codegen/codegen.h"
+#include "driver/console.h"
+#include "driver/count_defines.h"
 #include "driver/errors.h"
 #include "driver/options.h"
 #include "driver/version.h"
@@ -34,6 +36,7 @@ void ShowHelp() {
 }
 
 void PrintPassStatus() {
+  if (!ConsoleShows(Console::Progress)) return;
   if (pass <= 3)
     printf("Pass %d complete (%d errors).\n", pass, ErrorCount);
   else
@@ -57,8 +60,8 @@ void InitPass(int p) {
   snprintf(number, sizeof number, "%d", p);
   DefineTable.Replace("_PASS", number);
   DefineTable.Replace("_RELEASE", PRODUCT_VERSION_RELEASE);
-  DefineTable.Replace("_ERRORS", "0");
-  DefineTable.Replace("_WARNINGS", "0");
+  SetErrorCountDefines(0);
+  SetWarningCountDefines(0);
 }
 
 // Buffered output reaches the disk before the process ends.

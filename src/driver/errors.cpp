@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "driver/count_defines.h"
 #include "driver/driver.h"
 #include "io/listing.h"
 #include "io/reader.h"
-#include "tables/defines.h"
 
 int ErrorCount = 0;          // errors over all passes, never reset
 int WarningCount = 0;        // warnings over all passes, never reset
@@ -35,17 +35,12 @@ bool ErrorDropped(EStatus status) {
   }
 }
 
-void SetCountDefine(const char* name, int count) {
-  char number[16];
-  snprintf(number, sizeof number, "%d", count);
-  DefineTable.Replace(name, number);
-}
-
-// Builds "file(line):: kind: message[: bad]\n" (short form after pass 3) into
+// Builds "file(line):: kind: message[: bad]\n" (short form after pass 3, and
+// before pass 1, where reports about the command line have no place) into
 // ErrorLine. Texts longer than the buffer are cut, keeping the final line end.
 void BuildReport(const char* kind, const char* message, const char* bad) {
   const size_t cap = sizeof ErrorLine;
-  int n = pass <= 3
+  int n = pass >= 1 && pass <= 3
               ? snprintf(ErrorLine, cap, "%s(%lu):: %s: %s", filename, (unsigned long)CurrentLocalLine, kind, message)
               : snprintf(ErrorLine, cap, "%s: %s", kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= cap ? cap - 1 : (size_t)n;
@@ -62,9 +57,9 @@ void BuildReport(const char* kind, const char* message, const char* bad) {
 
 }  // namespace
 
-void WriteReport(const char* text) {
+void WriteReport(const char* text, Console kind) {
   if (FP_ListingFile) fputs(text, FP_ListingFile);
-  fputs(text, stderr);
+  if (ConsoleShows(kind)) fputs(text, stderr);
 }
 
 void Error(const char* message, const char* bad, EStatus status, int exitStatus) {
@@ -72,9 +67,9 @@ void Error(const char* message, const char* bad, EStatus status, int exitStatus)
   IsSkipErrors = status == EStatus::FromPass2SkipLine;
   PreviousErrorLine = CurrentLocalLine;
   ++ErrorCount;
-  SetCountDefine("_ERRORS", ErrorCount);
+  SetErrorCountDefines(ErrorCount);
   BuildReport("error", message, bad);
-  WriteReport(ErrorLine);
+  WriteReport(ErrorLine, status == EStatus::Fatal ? Console::Fatal : Console::Error);
   if (status == EStatus::Fatal) ExitASM(exitStatus);
 }
 
@@ -82,7 +77,7 @@ void Warning(const char* message, const char* bad, EStatus status) {
   if (status == EStatus::FirstPass && pass != 1) return;
   if (status == EStatus::FromPass2 && pass == 1) return;
   ++WarningCount;
-  SetCountDefine("_WARNINGS", WarningCount);
+  SetWarningCountDefines(WarningCount);
   BuildReport("warning", message, bad);
-  WriteReport(ErrorLine);
+  WriteReport(ErrorLine, Console::Warning);
 }

@@ -1,5 +1,6 @@
 // Error and warning reporting with per-pass classes.
 #pragma once
+#include "driver/console.h"
 #include "driver/types.h"
 
 // The class of a report: decides in which passes it is shown.
@@ -24,5 +25,6 @@ void Error(const char* message, const char* bad, EStatus status = EStatus::FromP
 // Reports a warning.
 void Warning(const char* message, const char* bad, EStatus status = EStatus::FromPass2);
 
-// Writes a finished report to the listing (when open) and to standard error.
-void WriteReport(const char* text);
+// Writes a finished report to the listing (when open) and, when the --msg
+// level shows its kind, to standard error.
+void WriteReport(const char* text, Console kind = Console::Error);

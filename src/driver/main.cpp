@@ -9,6 +9,8 @@
 #include <string>
 
 #include "codegen/codegen.h"
+#include "driver/command_line.h"
+#include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/options.h"
@@ -16,6 +18,7 @@
 #include "driver/version.h"
 #include "hw/cpu/cpu.h"
 #include "hw/devices/zx/spectrum/device.h"
+#include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "io/listing.h"
 #include "io/output.h"
 #include "io/reader.h"
@@ -34,24 +37,9 @@ unsigned long TickCount() {
   return (unsigned long)ts.tv_sec * 1000ul + (unsigned long)(ts.tv_nsec / 1000000);
 }
 
-// Copies the remaining arguments into SourceFNames; false after a message.
-bool CollectSourceNames(int argc, const char** argv, int i) {
-  for (; i < argc; ++i) {
-    if (SourceFNamesCount >= MAX_SOURCE_FILES) {
-      fprintf(stderr, "Too many source files (at most %d)\n", MAX_SOURCE_FILES);
-      return false;
-    }
-    if (strlen(argv[i]) >= sizeof SourceFNames[0]) {
-      fprintf(stderr, "Source file name too long: %s\n", argv[i]);
-      return false;
-    }
-    strcpy(SourceFNames[SourceFNamesCount++], argv[i]);
-  }
-  return true;
-}
-
 void AssembleSources() {
   for (int i = 0; i < SourceFNamesCount; ++i) OpenFile(SourceFNames[i], true);
+  TapOutPassEnd();
 }
 
 // A displacement block left open at the end of a pass is closed.
@@ -103,6 +91,7 @@ void FinishOutput() {
 }
 
 void PrintSummary(unsigned long startTicks) {
+  if (!ConsoleShows(Console::Progress)) return;
   unsigned elapsed = (unsigned)(TickCount() - startTicks);
   printf("Errors: %d, warnings: %d, compiled: %d lines, work time: %.3f seconds.\n", ErrorCount, WarningCount,
          CompiledCurrentLine, elapsed / 1000.0);
@@ -119,10 +108,12 @@ int main(int argc, const char** argv) {
     return -2;
   }
   Options::IncludeDirsList.push_back(".");
-  int i = 1;
-  if (!Options::GetOptions(argv, i)) return -3;
-  if (!CollectSourceNames(argc, argv, i)) return -2;
-  if (!Options::HideLogo) {
+  if (int status = ReadCommandLine(argc, argv)) return status;
+  if (Options::IsVersion && !Options::IsHelp) {
+    ShowLogo();
+    return 0;
+  }
+  if (!Options::HideLogo && (Options::IsHelp || ConsoleShows(Console::Progress))) {
     ShowLogo();
     if (Options::IsHelp) ShowCopyright();
   }
@@ -143,6 +134,7 @@ int main(int argc, const char** argv) {
   CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : ".";
   StartSafeMode();
   hw::cpu::Init();
+  ReportOptionWarnings();
   RunPasses();
   FinishOutput();
   PrintSummary(startTicks);

@@ -47,6 +47,7 @@ inline constexpr char WriteError[] = "Write error (disk full?)";
 // The instruction encoder.
 inline constexpr char UnrecognizedInstruction[] = "Unrecognized instruction";
 inline constexpr char OperandExpected[] = "Operand expected";
+inline constexpr char SyntaxOptionNotSupported[] = "Syntax option '%c' is not supported";  // the letter
 
 // Defines, macros, repetition and the remaining directives.
 inline constexpr char NotEnoughArgumentsForMacro[] = "Not enough arguments for macro";
@@ -57,6 +58,7 @@ inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
 inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
 inline constexpr char TooManyReplayedLines[] = "Over 16777216 lines of macros and repeat blocks in one pass";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
+inline constexpr char OptSyntaxError[] = "[OPT] Syntax error";
 
 // ZX Spectrum file formats.
 inline constexpr char ErrorOpeningFileForWriting[] = "Error opening file for writing";

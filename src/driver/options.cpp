@@ -10,6 +10,8 @@
 #include <new>
 #include <string>
 
+#include "driver/command_line.h"
+#include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -31,6 +33,7 @@ std::list<std::string> IncludeDirsList;  // include directories in search order
 int DefaultCpu = 0;                      // index into hw::cpu::NAMES
 bool IsTarvexCompatibilityMode = false;  // --tarvex-mode: extended dialect
 bool IsKelvoCompatibilityMode = false;   // --kelvo-mode: alternative dialect
+ZxNextMode ZxNext = ZxNextMode::Off;     // --zxnext[=cspect]: Next instructions
 bool IsDravikCompatibilityMode = true;   // base dialect, always on
 bool NoDestinationFile = true;           // cleared by the first OpenDest
 std::string DestionationFName;           // current output file (OUTPUT)
@@ -40,7 +43,11 @@ unsigned LuaMemoryMiB = 1024;            // --lua-memory: most memory the script
 
 namespace {
 
-enum class Kind { Flag, Value };
+enum class Kind {
+  Flag,      // a value is ignored
+  Value,     // a value is required
+  Optional,  // the value may be left out, but "=" needs one after it
+};
 
 // Selects the CPU by its exact name, "Z80" or "Z80-STRICT"; false for any other value.
 bool SetDefaultCpu(const std::string& value) {
@@ -79,30 +86,46 @@ const OptionRow OptionTable[] = {
     {"dos866",      Kind::Flag,  [](const std::string&) { ConvertEncoding = 0; return true; }},
     {"dirbol",      Kind::Flag,  [](const std::string&) { IsPseudoOpBOF = true; return true; }},
     {"sym",         Kind::Value, [](const std::string& v) { SymbolListFName = v; return true; }},
-    {"lst",         Kind::Value, [](const std::string& v) { ListingFName = v; return true; }},
+    {"lst",         Kind::Optional, SetListing},
     {"exp",         Kind::Value, [](const std::string& v) { ExportFName = v; return true; }},
     {"raw",         Kind::Value, [](const std::string& v) { RAWFName = v; return true; }},
     {"inc",         Kind::Value, [](const std::string& v) { IncludeDirsList.push_back(v); return true; }},
     {"default-cpu", Kind::Value, SetDefaultCpu},
     {"tarvex-mode", Kind::Flag,  [](const std::string&) { IsTarvexCompatibilityMode = true; return true; }},
     {"kelvo-mode",  Kind::Flag,  [](const std::string&) { IsKelvoCompatibilityMode = true; return true; }},
+    {"zxnext",      Kind::Optional, [](const std::string& v) { if (!v.empty() && v != "cspect") return false; ZxNext = v.empty() ? ZxNextMode::Next : ZxNextMode::Cspect; return true; }},
+    {"version",     Kind::Flag,  [](const std::string&) { IsVersion = true; return true; }},
+    {"msg",         Kind::Value, SetMsgLevel},
+    {"sld",         Kind::Optional, NoteSourceLevelDebug},
+    {"nofakes",     Kind::Flag,  [](const std::string&) { DefaultCpu = (int)hw::cpu::ID::Z80_STRICT; return true; }},
+    {"syntax",      Kind::Value, SetSyntax},
     {"safe",        Kind::Flag,  [](const std::string&) { IsSafeMode = true; return true; }},
     {"lua-memory",  Kind::Value, SetLuaMemory},
 };
 // clang-format on
 
+// The text of an option argument after its one or two dashes.
+const char* OptionText(const char* argument) { return argument + (argument[1] == '-' ? 2 : 1); }
+
+// The row of the option named before any "=", or null.
+const OptionRow* FindOption(const char* text) {
+  const char* eq = strchr(text, '=');
+  size_t length = eq ? (size_t)(eq - text) : strlen(text);
+  for (const OptionRow& row : OptionTable)
+    if (strlen(row.name) == length && !strncmp(text, row.name, length)) return &row;
+  return nullptr;
+}
+
 // Applies one option text (without its dashes); false after a message.
 bool ApplyOption(const char* argument, const char* text) {
   const char* eq = strchr(text, '=');
-  std::string name = eq ? std::string(text, eq - text) : std::string(text);
   std::string value = eq ? std::string(eq + 1) : std::string();
-  for (const OptionRow& row : OptionTable) {
-    if (name != row.name) continue;
-    if (row.kind == Kind::Value && value.empty()) {
+  if (const OptionRow* row = FindOption(text)) {
+    if ((row->kind == Kind::Value || (row->kind == Kind::Optional && eq)) && value.empty()) {
       fprintf(stderr, "No parameters found in %s\n", argument);
       return false;
     }
-    if (row.apply(value)) return true;
+    if (row->apply(value)) return true;
     fprintf(stderr, "Invalid value in %s\n", argument);
     return false;
   }
@@ -117,13 +140,18 @@ bool ApplyOption(const char* argument, const char* text) {
 }  // namespace
 
 bool GetOptions(const char** argv, int& i) {
-  while (argv[i] && argv[i][0] == '-') {
+  while (argv[i] && argv[i][0] == '-' && strcmp(argv[i], "--")) {
     const char* argument = argv[i++];
-    const char* text = argument + (argument[1] == '-' ? 2 : 1);
-    if (!ApplyOption(argument, text)) return false;
+    if (!ApplyOption(argument, OptionText(argument))) return false;
   }
   return true;
 }
+
+bool IsOptionName(const char* argument) {
+  return argument[0] == '-' && argument[1] && FindOption(OptionText(argument));
+}
+
+bool ApplyArgument(const char* argument) { return ApplyOption(argument, OptionText(argument)); }
 
 namespace {
 
@@ -226,12 +254,22 @@ bool Search(const char* name, bool currentDirFirst, std::string& found) {
   return !currentDirFirst && TryDirectory(CurrentDirectory, name, found);
 }
 
+// Sources written on other systems separate directories with '\': a name
+// with a backslash that is found nowhere as written is tried with '/'.
+bool SearchWithSlashes(const char* name, bool currentDirFirst, std::string& found) {
+  if (!strchr(name, '\\')) return false;
+  std::string slashed(name);
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  return Search(slashed.c_str(), currentDirFirst, found);
+}
+
 }  // namespace
 
 char* GetPath(const char* name, char** filePart, bool currentDirFirst) {
   if (name[0] == '<') ++name;
   std::string found;
-  if (!Search(name, currentDirFirst, found)) found.clear();
+  if (!Search(name, currentDirFirst, found) && !SearchWithSlashes(name, currentDirFirst, found)) found.clear();
   char* result = new (std::nothrow) char[found.size() + 1];
   if (!result) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   memcpy(result, found.c_str(), found.size() + 1);

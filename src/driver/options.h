@@ -20,6 +20,10 @@ extern std::list<std::string> IncludeDirsList;
 extern int DefaultCpu;
 extern bool IsTarvexCompatibilityMode;
 extern bool IsKelvoCompatibilityMode;
+// --zxnext adds the ZX Spectrum Next's instructions, --zxnext=cspect also the
+// emulator traps BREAK and EXIT.
+enum class ZxNextMode { Off, Next, Cspect };
+extern ZxNextMode ZxNext;
 extern bool IsDravikCompatibilityMode;
 extern bool NoDestinationFile;
 extern std::string DestionationFName;
@@ -27,8 +31,13 @@ extern Filename UnrealLabelListFName;
 extern bool IsSafeMode;
 extern unsigned LuaMemoryMiB;
 
-// Reads the options from argv[i] on; i ends on the first non-option.
+// Reads the options from argv[i] on; i ends on the first non-option or on "--".
 bool GetOptions(const char** argv, int& i);
+// True when the argument is "-" or "--" followed by the name of an option
+// (the part before any "="), so that it is an option wherever it stands.
+bool IsOptionName(const char* argument);
+// Applies one option argument; false after a message.
+bool ApplyArgument(const char* argument);
 // Writes the option list.
 void ShowHelp();
 }  // namespace Options

@@ -8,6 +8,7 @@
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
+#include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "io/listing.h"
 
 unsigned char WriteBuffer[DESTBUFLEN];  // bytes waiting for WriteDest, filled in pass 3
@@ -31,8 +32,17 @@ void WriteBufferTo(FILE*& file) {
   Error(msg::WriteError, nullptr, EStatus::Fatal, -4);
 }
 
+// The buffer to the output and raw files.
+void FlushBuffer() {
+  destlen = WrapAdd(destlen, WBLength);
+  WriteBufferTo(FP_Output);
+  WriteBufferTo(FP_RAW);
+  WBLength = 0;
+}
+
 // Appends zero bytes up to the required size; the fill passes through the
-// buffer, so it reaches the raw file too.
+// buffer, so it reaches the raw file too, but it is no emitted byte and
+// stays out of a tape block.
 void PadToSize() {
   if ((uint32_t)destlen > (uint32_t)size) {
     Error("File exceeds 'size'", nullptr, EStatus::FromPass2);
@@ -42,7 +52,7 @@ void PadToSize() {
     uint32_t run = left < (uint32_t)DESTBUFLEN ? left : (uint32_t)DESTBUFLEN;
     memset(WriteBuffer, 0, run);
     WBLength = (int)run;
-    WriteDest();
+    FlushBuffer();
     left -= run;
   }
 }
@@ -66,10 +76,8 @@ void CloseWritten(FILE*& file) {
 
 void WriteDest() {
   if (!WBLength) return;
-  destlen = WrapAdd(destlen, WBLength);
-  WriteBufferTo(FP_Output);
-  WriteBufferTo(FP_RAW);
-  WBLength = 0;
+  TapOutCollect(WriteBuffer, WBLength);
+  FlushBuffer();
 }
 
 void OpenDest(int mode) {

@@ -18,6 +18,7 @@
 #include "driver/options.h"
 #include "driver/safe_mode.h"
 #include "io/listing.h"
+#include "io/script_block.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
 #include "parser/substitution.h"
@@ -29,6 +30,7 @@ char filename[LINEMAX];          // name of the file being read, for messages
 int CurrentLocalLine = 0;        // physical line number within the current file
 int CurrentGlobalLine = 0;       // physical lines read in this pass over all files
 int CompiledCurrentLine = 0;     // logical lines handled in this pass, replays included
+int SourceLinesRead = 0;         // physical lines read in this pass, skipped ones too; replays add none
 int maxlin = 0;                  // largest CurrentLocalLine any file reached, never reset
 int IncludeLevel = -1;           // nesting depth of open source files, 0 for a command-line file
 bool IsRunning = true;           // cleared by END: nothing more is read in this pass
@@ -78,6 +80,7 @@ void AdvanceLineCounters() {
   ++CurrentLocalLine;
   ++CompiledCurrentLine;
   ++CurrentGlobalLine;
+  ++SourceLinesRead;
 }
 
 // A logical line may hold at most LINEMAX - 2 characters. The report names
@@ -427,7 +430,7 @@ void DvioInit() {
   lijst = false;
   lijstp = nullptr;
   CurAddress = 0;
-  CompiledCurrentLine = CurrentLocalLine = CurrentGlobalLine = 0;
+  CompiledCurrentLine = CurrentLocalLine = CurrentGlobalLine = SourceLinesRead = 0;
   listmacro = false;
   PreviousAddress = 0;
   epadres = 0;
@@ -563,16 +566,19 @@ int SkipFile() {
   return 0;
 }
 
+// The lines of a script block in the body are recorded whole, as the
+// script directive reads them from a file.
 bool ReadFileToCStringsList(CStringsList*& list, const char* endKeyword) {
   list = nullptr;
   CStringsList** tail = &list;
+  bool inScript = false;
   for (;;) {
     if (!IsRunning) return false;
     if (RL_Readed == 0 && AtFileEnd()) {
       Error(msg::UnexpectedEndOfFile, nullptr, EStatus::Fatal, 2);
       return false;
     }
-    ReadBufLine(false, true);
+    ReadBufLine(false, !inScript);
     char* p = BlockWord();
     if (*line && cmphstr(p, endKeyword)) {
       SetCursorAfterKeyword(p);
@@ -581,5 +587,6 @@ bool ReadFileToCStringsList(CStringsList*& list, const char* endKeyword) {
     *tail = new CStringsList(line);
     tail = &(*tail)->next;
     CodeGen::ListFileSkip(line);
+    inScript = inScript ? !FindScriptEnd(line) : IsScriptStart(line);
   }
 }

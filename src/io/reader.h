@@ -16,6 +16,7 @@ extern char filename[LINEMAX];
 extern int CurrentLocalLine;
 extern int CurrentGlobalLine;
 extern int CompiledCurrentLine;
+extern int SourceLinesRead;
 extern int maxlin;
 extern int IncludeLevel;
 extern bool IsRunning;

@@ -17,6 +17,7 @@ extern "C" {
 }
 
 #include "codegen/codegen.h"
+#include "driver/count_defines.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -25,6 +26,7 @@ extern "C" {
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
 #include "io/reader.h"
+#include "io/script_block.h"
 #include "lua/lua.h"
 #include "lua/sandbox.h"
 #include "modes/registry.h"
@@ -40,6 +42,13 @@ extern char** environ;
 int LuaLine = -1;  // line of the LUA or INCLUDELUA directive while its script runs, else -1
 
 namespace {
+
+// False while a block taken from a macro body runs: every line of a macro
+// expansion is reported at the line of the call, the script's too.
+bool ScriptLinesCount = true;
+
+// The source line of a report from the script's line.
+int ReportLine(int scriptLine) { return ScriptLinesCount ? LuaLine + scriptLine : LuaLine; }
 
 constexpr size_t SCRIPT_LIMIT = 32759;  // text stored plus the next line may not exceed this
 
@@ -81,18 +90,6 @@ void AppendScriptLine(std::string& text, const char* from, size_t length) {
   text.push_back('\n');
 }
 
-// Position of the block's closing word on the line: the first "endlua" (in
-// one case, after one optional '.', as directives may be written) that starts
-// a word, or null.
-char* FindEndKeyword(char* text) {
-  for (char* p = text; *p; ++p) {
-    if (p > text && (islabchar(p[-1]) || p[-1] == '_')) continue;
-    char* q = *p == '.' ? p + 1 : p;
-    if (cmphstr(q, "endlua")) return p;
-  }
-  return nullptr;
-}
-
 const char* RunningChunk = nullptr;  // source name of the chunk being called ("script", "@path"), else null
 int ChunkLine = -1;                  // line of that chunk active when its call failed, -1 when unknown
 char ChunkPosition[LUA_IDSIZE];      // how the interpreter names that chunk in error positions
@@ -132,28 +129,30 @@ void CallChunk(const char* source) {
   ChunkLine = -1;
 }
 
-void RunChunk(const std::string& text, int line) {
+void RunChunk(const std::string& text, int line, bool linesCount) {
   const int outer = LuaLine;  // -1 unless a script runs this block
+  const bool outerCount = ScriptLinesCount;
   LuaLine = line;
+  ScriptLinesCount = linesCount;
   if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
   else CallChunk("script");
   LuaLine = outer;
+  ScriptLinesCount = outerCount;
 }
 
 // Writes a script report in the form "file(line): kind: text[: fragment]".
 void ScriptReport(const char* kind, int scriptLine, const char* message, const char* fragment) {
-  int n = snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): %s: %s", filename, LuaLine + scriptLine, kind, message);
+  int n = snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): %s: %s", filename, ReportLine(scriptLine), kind, message);
   size_t len = n < 0 ? 0 : (size_t)n >= sizeof ErrorLine ? sizeof ErrorLine - 1 : (size_t)n;
   if (fragment) snprintf(ErrorLine + len, sizeof ErrorLine - len, ": %s", fragment);
   EndLine(ErrorLine, sizeof ErrorLine);
-  WriteReport(ErrorLine);
+  // A script's error report ends the run (ErrorFromLua), so it is shown as fatal.
+  WriteReport(ErrorLine, strcmp(kind, "warning") ? Console::Fatal : Console::Warning);
 }
 
 void CountError() {
   ++ErrorCount;
-  char number[16];
-  snprintf(number, sizeof number, "%d", ErrorCount);
-  DefineTable.Replace("_ERRORS", number);
+  SetErrorCountDefines(ErrorCount);
 }
 
 // The line of the Lua function that called into the assembler.
@@ -197,10 +196,10 @@ void _lua_showerror() {
       break;
     }
   }
-  snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): error: [LUA]%s", filename, LuaLine + scriptLine, text);
+  snprintf(ErrorLine, sizeof ErrorLine, "%s(%i): error: [LUA]%s", filename, ReportLine(scriptLine), text);
   EndLine(ErrorLine, sizeof ErrorLine);
   WriteReport(ErrorLine);
-  PreviousErrorLine = LuaLine + scriptLine;
+  PreviousErrorLine = ReportLine(scriptLine);
   CountError();
   lua_pop(LUA, 1);
 }
@@ -213,9 +212,7 @@ void ErrorFromLua(const char* message, const char* fragment) {
 
 void WarningFromLua(const char* message, const char* fragment) {
   ++WarningCount;
-  char number[16];
-  snprintf(number, sizeof number, "%d", WarningCount);
-  DefineTable.Replace("_WARNINGS", number);
+  SetWarningCountDefines(WarningCount);
   ScriptReport("warning", CallerLine(), message, fragment);
 }
 
@@ -260,6 +257,9 @@ void LuaShellExec(const char* command) {
 bool LuaGetLabel(const char* name, aint& value) { return LabelTable.GetValue(name, value); }
 
 // LUA [pass1 | pass2 | pass3 | allpass] ... ENDLUA
+// Met while a macro or repeat body is replayed, the block is the body's
+// lines up to ENDLUA, and the replay goes on after them; inside a macro
+// expansion its reports name the line of the call.
 void dirLUA() {
   const ScriptPass when = ReadPassWord();
   const int startLine = CurrentLocalLine;
@@ -267,8 +267,8 @@ void dirLUA() {
   const bool runs = RunsNow(when);
   std::string text;
   bool closed = false;
-  while (ReadLine(false)) {
-    char* end = FindEndKeyword(line);
+  while (ReadScriptLine()) {
+    char* end = FindScriptEnd(line);
     if (!end) {
       if (runs) AppendScriptLine(text, line, strlen(line));
       CodeGen::ListFileSkip(line);
@@ -285,7 +285,7 @@ void dirLUA() {
     Error("[LUA] Unexpected end of lua script", nullptr, EStatus::FromPass3);
     lp = line + strlen(line);
   }
-  if (runs) RunChunk(text, startLine);
+  if (runs) RunChunk(text, startLine, !macrolabp);
 }
 
 // ENDLUA outside a block
@@ -301,12 +301,15 @@ void dirINCLUDELUA() {
   if (!FileExists(path.get()))
     return Error("[INCLUDELUA] File doesn't exist", *path.get() ? path.get() : name.get(), EStatus::FirstPass);
   const int outer = LuaLine;  // -1 unless a script runs this directive
+  const bool outerCount = ScriptLinesCount;
   LuaLine = CurrentLocalLine;
+  ScriptLinesCount = true;
   const std::string source = std::string("@") + path.get();
   CheckFileAccess(path.get());
   if (lua::LoadScriptFile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());
   LuaLine = outer;
+  ScriptLinesCount = outerCount;
 }
 
 namespace lua {

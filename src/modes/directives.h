@@ -49,6 +49,8 @@ void dirENCODING();
 void dirLABELSLIST();
 void dirDEFARRAY();
 void dirUNDEFINE();
+void dirOPT();
+void dirSLDOPT();
 // Symbol tables.
 void dirMACRO();
 void dirENDM();
@@ -63,6 +65,9 @@ void dirPAGE();
 void dirSAVEBIN();
 void dirSAVESNA();
 void dirSAVETAP();
+void dirEMPTYTAP();
+void dirTAPOUT();
+void dirTAPEND();
 void dirSAVEHOB();
 void dirSAVETRD();
 void dirEMPTYTRD();

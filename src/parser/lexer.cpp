@@ -197,6 +197,12 @@ int SuffixBase(char c) {
   return 0;
 }
 
+// "0b" or "0B" and a digit: a binary number with a prefix (0b1010), once the
+// token has turned out to end in a digit. A token that ends in a suffix
+// letter keeps the base of its suffix (0b1h is hexadecimal, 0b alone is 0
+// in binary), so that only tokens that were "Digit not in base" read anew.
+bool HasBinaryPrefix(const char* p) { return p[0] == '0' && (p[1] | 0x20) == 'b' && IsDigitChar(p[2]); }
+
 // A run of letters and digits whose last character gives the base (1234, 0FFh,
 // 101b, 377q); in the alternative dialect spaces and tabs belong to the run.
 bool ReadSuffixed(char*& p, aint& value) {
@@ -206,10 +212,15 @@ bool ReadSuffixed(char*& p, aint& value) {
   for (; IsAlnumChar(*end) || (spaced && IsSpaceOrTab(*end)); ++end)
     if (!IsSpaceOrTab(*end)) last = end;
   if (!last) return false;
-  const int base = SuffixBase(*last);
+  int base = SuffixBase(*last);
   const char* const digitsEnd = IsDigitChar(*last) ? last + 1 : last;
   if (!base || digitsEnd == p) return false;
-  if (!EvaluateDigits(p, digitsEnd, base, p, value)) return false;
+  const char* digits = p;
+  if (IsDigitChar(*last) && HasBinaryPrefix(p)) {
+    base = 2;
+    digits = p + 2;
+  }
+  if (!EvaluateDigits(digits, digitsEnd, base, p, value)) return false;
   p = end;
   return true;
 }
@@ -251,7 +262,8 @@ char* PlainDecimalEnd(char* p) {
 
 // ---- character constants and strings ----
 
-// The escapes after a backslash and their values.
+// The escapes after a backslash and their values. \0 is the byte 0 alone: the
+// digits after it are characters of their own.
 struct Escape {
   char letter;  // the character after '\' (letters match in either case)
   char value;
@@ -259,7 +271,7 @@ struct Escape {
 
 constexpr Escape kEscapes[] = {
     {'"', '"'}, {'\'', '\''}, {'?', '?'}, {'\\', '\\'},  // the character itself
-    {'a', 7},   {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
+    {'a', 7},   {'b', 8},     {'d', 127}, {'e', 27},    {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11}, {'0', 0},
 };
 
 const Escape* FindEscape(char c) {
@@ -559,12 +571,19 @@ void GetCharConstCharSingle(char*& p, aint& value) {
 
 char* GetString(char*& p) { return ReadDelimited(p, '"', '"'); }
 
-char* GetFileName(char*& p) { return GetString(p); }
+// A name may also be written in single quotes; a single quote without its
+// closing partner is read as before, as the first character of the rest of
+// the text.
+char* GetFileName(char*& p) {
+  SkipBlanks(p);
+  if (*p == '\'' && strchr(p + 1, '\'')) return ReadDelimited(p, '\'', '\'');
+  return GetString(p);
+}
 
 char* GetFileName(char*& p, bool& currentDirFirst) {
   SkipBlanks(p);
   currentDirFirst = *p != '<';
-  return currentDirFirst ? GetString(p) : ReadDelimited(p, '<', '>');
+  return currentDirFirst ? GetFileName(p) : ReadDelimited(p, '<', '>');
 }
 
 int GetBytes(char*& p, int* out, int add, int dc) { return GetArray(p, out, add, dc); }
@@ -587,7 +606,7 @@ int GetArray(char*& p, int* out, int add, int dc) {
 
 bool check8(aint v, bool report) {
   if (!report || v >= -128) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }
 
@@ -599,12 +618,12 @@ bool check8o(aint v) {
 
 bool check16(aint v, bool report) {
   if (!report || v >= -32768) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }
 
 bool check24(aint v, bool report) {
   if (!report || v >= -8388608) return true;
-  Error(msg::BytesLost, nullptr, EStatus::FromPass2);
+  Warning(msg::BytesLost, nullptr, EStatus::FromPass2);
   return false;
 }

@@ -79,7 +79,8 @@ bool GetCharConst(char*& p, aint& value);
 void GetCharConstChar(char*& p, aint& value);
 // One character where only \' is an escape; value is 0..255.
 void GetCharConstCharSingle(char*& p, aint& value);
-// String readers return a newly allocated text (free with delete[]).
+// String readers return a newly allocated text (free with delete[]). A file
+// name may also be written in single quotes.
 char* GetString(char*& p);
 char* GetFileName(char*& p);
 char* GetFileName(char*& p, bool& currentDirFirst);

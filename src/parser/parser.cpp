@@ -21,6 +21,7 @@
 #include "modes/kelvo/rewrite.h"
 #include "modes/tarvex/repeat.h"
 #include "parser/expression.h"
+#include "parser/label_macro.h"
 #include "parser/lexer.h"
 #include "parser/substitution.h"
 #include "tables/defines.h"
@@ -122,7 +123,7 @@ aint LabelExpression() {
     DropRestOfLine();
     value = 0;
   }
-  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  if (IsLabelNotFound) Warning(msg::ForwardReference, nullptr, EStatus::FirstPass);
   return value;
 }
 
@@ -133,7 +134,7 @@ aint FieldValue() {
   synerr = false;
   if (Parse::Expression(lp, size)) AddressOfMAP = WrapAdd(AddressOfMAP, size);
   synerr = true;
-  if (IsLabelNotFound) Error(msg::ForwardReference, nullptr, EStatus::FirstPass);
+  if (IsLabelNotFound) Warning(msg::ForwardReference, nullptr, EStatus::FirstPass);
   return value;
 }
 
@@ -150,9 +151,9 @@ bool EmitLabelledStructure(const char* label) {
   return true;
 }
 
-// Pass 1 records temporary labels; later passes give each the address of its
-// line in that pass, so that code before it that changed size after pass 1
-// moves it as it moves an ordinary label.
+// Every pass records its temporary labels with their addresses in that
+// pass, so that code before one that changed size after pass 1 moves it as
+// it moves an ordinary label.
 void DefineNumberedLabel(const char* label) {
   if (NeedEQU() || NeedDEFL() || NeedField()) {
     Error("Number labels only allowed as address labels", nullptr, EStatus::FromPass2);
@@ -161,10 +162,7 @@ void DefineNumberedLabel(const char* label) {
   }
   uint32_t number = 0;
   for (const char* c = label; isdigit((unsigned char)*c); ++c) number = number * 10 + (uint32_t)(*c - '0');
-  if (pass == 1)
-    LocalLabelTable.Insert((aint)number, CurAddress);
-  else
-    LocalLabelTable.Settle((aint)number, CurAddress);
+  LocalLabelTable.Insert((aint)number, CurAddress);
 }
 
 // Pass 3 compares the value settled in pass 2 with the one met now; a
@@ -379,6 +377,7 @@ void ParseLabel() {
     while (*lp == ':') ++lp;
     return;
   }
+  if (RewriteLabelColumnMacro(lp)) return;
   DefineLabelOfLine();
 }
 

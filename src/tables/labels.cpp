@@ -290,49 +290,55 @@ void CLabelTable::RemoveAll() {
 // ---------------------------------------------------------------------------
 // Temporary labels
 
+namespace {
+
+// True when the label lies before the point: an earlier line, or the same
+// line with fewer labels met before it than the current pass has met there.
+bool IsBefore(const CLocalLabelTableEntry& e, aint atLine, aint met) {
+  return e.line < atLine || (e.line == atLine && e.ordinal < met);
+}
+
+}  // namespace
+
+// The vectors keep their capacity, so that after the first passes
+// recording a label allocates nothing.
+void CLocalLabelTable::StartPass() {
+  previous.swap(recorded);
+  recorded.clear();
+  position = 0;
+}
+
+aint CLocalLabelTable::MetOnThisLine() const {
+  if (recorded.empty() || recorded.back().line != SourceLinesRead) return 0;
+  return recorded.back().ordinal + 1;
+}
+
 void CLocalLabelTable::Insert(aint number, aint value) {
-  CLocalLabelTableEntry* e =
-      new (std::nothrow) CLocalLabelTableEntry{CompiledCurrentLine, number, value, nullptr, last};
-  if (!e) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  if (last)
-    last->next = e;
-  else
-    first = e;
-  last = e;
+  CLocalLabelTableEntry e{SourceLinesRead, MetOnThisLine(), number, value};
+  try {
+    recorded.push_back(e);
+  } catch (const std::bad_alloc&) {
+    Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  }
 }
 
-// The last label recorded on or before the current line, null before the
-// first. Lines only move forward within a pass, so the search goes on from
-// where the last one stopped; labels recorded meanwhile are found too.
-CLocalLabelTableEntry* CLocalLabelTable::AtCurrentLine() {
-  if (position && position->line > CompiledCurrentLine) position = nullptr;
-  CLocalLabelTableEntry* e = position ? position->next : first;
-  for (; e && e->line <= CompiledCurrentLine; e = e->next) position = e;
-  return position;
-}
-
-// The label recorded for this line with this number; the lines of a pass
-// come in the same order as in pass 1.
-void CLocalLabelTable::Settle(aint number, aint value) {
-  for (CLocalLabelTableEntry* e = AtCurrentLine(); e && e->line == CompiledCurrentLine; e = e->prev)
-    if (e->number == number) {
-      e->value = value;
-      return;
-    }
-}
-
-// The first label with the number recorded after the current line.
+// The first label with the number that the previous pass met after the
+// current point. The point only moves forward within a pass, so the search
+// goes on from where the last one stopped.
 aint CLocalLabelTable::zoekf(aint number) {
-  CLocalLabelTableEntry* e = AtCurrentLine();
-  for (e = e ? e->next : first; e; e = e->next)
-    if (e->number == number) return e->value;
+  const aint atLine = SourceLinesRead, met = MetOnThisLine();
+  if (position && !IsBefore(previous[position - 1], atLine, met)) position = 0;
+  while (position < previous.size() && IsBefore(previous[position], atLine, met)) ++position;
+  for (size_t i = position; i < previous.size(); ++i)
+    if (previous[i].number == number) return previous[i].value;
   return -1;
 }
 
-// The last label with the number recorded on or before the current line.
+// The last label with the number that this pass has met, the one on the
+// current line included.
 aint CLocalLabelTable::zoekb(aint number) {
-  for (CLocalLabelTableEntry* e = AtCurrentLine(); e; e = e->prev)
-    if (e->number == number) return e->value;
+  for (size_t i = recorded.size(); i-- > 0;)
+    if (recorded[i].number == number) return recorded[i].value;
   return -1;
 }
 
@@ -387,6 +393,11 @@ char* ValidateLabel(const char* text, char* reuse) {
   out[len] = 0;
   if (!local) SetParent(text, len);
   return name;
+}
+
+void SetLocalLabelParent(const char* name) {
+  size_t len = strlen(name);
+  SetParent(name, len < LABEL_NAME_MAX ? len : LABEL_NAME_MAX);
 }
 
 namespace {
@@ -501,7 +512,7 @@ void Init() {
   // A module left open at the end of the sources would otherwise prefix the
   // labels of the next pass differently from this one.
   while (!Modules.IsEmpty()) Modules.End();
-  LocalLabelTable.position = nullptr;
+  LocalLabelTable.StartPass();
   DefineTable.Init();
   MacroDefineTable.Init();
   MacroTable.Init();

@@ -1,6 +1,7 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
 #include <iosfwd>
+#include <vector>
 
 #include "driver/types.h"
 
@@ -65,30 +66,38 @@ class CLabelTable {
   IndexSlot indexSlots[INDEX_SLOTS];
 };
 
+// One numbered label where a pass met it: on the source line counted by
+// SourceLinesRead, after `ordinal` others on that line (the lines of a
+// macro or repeat body replayed there).
 struct CLocalLabelTableEntry {
   aint line;
+  aint ordinal;
   aint number;
   aint value;
-  CLocalLabelTableEntry* next;
-  CLocalLabelTableEntry* prev;
 };
 
+// Every pass records the numbered labels it meets, in order. A backward
+// reference searches the labels of the current pass, which are all known;
+// a forward one searches those that the previous pass met after the current
+// point. The point is counted in source lines read, which a skipped block
+// advances as much as an assembled one, so a block that one pass assembles
+// and another skips (IFUSED, IF on a later label) moves no label of the
+// other lines; the labels inside such a block are found from the pass that
+// assembled it.
 class CLocalLabelTable {
  public:
+  // At every pass start: the labels of the pass that ended become the ones
+  // forward references read.
+  void StartPass();
   void Insert(aint number, aint value);
-  // Gives the label recorded for this line with this number its address in
-  // the current pass (passes after the first); nothing when there is none.
-  void Settle(aint number, aint value);
-  aint zoekf(aint number);  // forward from the current line, -1 when none
-  aint zoekb(aint number);  // backward from the current line, -1 when none
-  CLocalLabelTableEntry* first = nullptr;
-  CLocalLabelTableEntry* last = nullptr;
-  // The last label on or before the line of the latest search; null at every
-  // pass start.
-  CLocalLabelTableEntry* position = nullptr;
+  aint zoekf(aint number);  // forward from the current point, -1 when none
+  aint zoekb(aint number);  // backward from the current point, -1 when none
 
  private:
-  CLocalLabelTableEntry* AtCurrentLine();
+  aint MetOnThisLine() const;                   // labels of this pass on the current line
+  std::vector<CLocalLabelTableEntry> recorded;  // the current pass's labels, in order
+  std::vector<CLocalLabelTableEntry> previous;  // the previous pass's labels, in order
+  size_t position = 0;  // first label of `previous` not before the point of the latest forward search
 };
 
 constexpr int LABEL_NAME_MAX = 64;  // characters of a name that count
@@ -110,6 +119,9 @@ char* ValidateLabel(const char* text);
 // the new name is no longer than the text in it: reuse is returned then,
 // unchanged after a report, else a new text as above.
 char* ValidateLabel(const char* text, char* reuse);
+// Makes a bare name (as vorlabp holds it) the parent of the local labels
+// that follow.
+void SetLocalLabelParent(const char* name);
 // Resolves the label reference at p; 0 only for a malformed name.
 int GetLabelValue(char*& p, aint& value);
 // Resolves a temporary label reference such as 1B or 2F; 0 when the text is

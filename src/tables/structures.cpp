@@ -69,8 +69,10 @@ bool TakeChar(char*& p, char c) {
   return true;
 }
 
-// Defines a structure or instance label: inserted in every pass but the
-// third, compared with the stored value in the third.
+// Defines a structure or instance label: inserted in pass 1, re-valued in
+// pass 2 as every label is (code before an instance may change size after
+// pass 1, an offset may be a forward reference), compared with the value
+// settled in pass 2 in the third.
 void DefineStructureLabel(const std::string& text, aint value) {
   char* name = ValidateLabel(text.c_str());
   if (!name) {
@@ -83,7 +85,8 @@ void DefineStructureLabel(const std::string& text, aint value) {
     if (!GetLabelValue(cursor, old)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, 1);
     if (old != value) Error("Label has different value in pass 2", name, EStatus::FromPass2);
   } else if (!LabelTable.Insert(name, value, false, false)) {
-    Error(msg::DuplicateLabel, name, EStatus::FirstPass);
+    if (pass == 2) LabelTable.Update(name, value);
+    else Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
   delete[] name;
 }
@@ -305,10 +308,16 @@ void CStructure::deflab() {
   macrolabp = expansion;
 }
 
+// Each field label is an ordinary label and so becomes the parent of local
+// labels in turn; the local labels after the line belong to the instance,
+// so its own label takes that place back once the fields are defined.
 void CStructure::emitlab(const char* labelText) {
   DefineStructureLabel(labelText, CurAddress);
+  char parent[LABEL_NAME_MAX + 1];
+  snprintf(parent, sizeof parent, "%s", vorlabp);
   for (CStructureEntry1* f = labelsFirst; f; f = f->next)
     DefineStructureLabel(std::string(labelText) + "." + f->name, WrapAdd(CurAddress, f->offset));
+  SetLocalLabelParent(parent);
 }
 
 namespace {
@@ -507,7 +516,7 @@ void dirSTRUCT() {
       Error("[STRUCT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
       return;
     }
-    if (IsLabelNotFound) Error("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
+    if (IsLabelNotFound) Warning("[STRUCT] Forward reference", nullptr, EStatus::EveryPass);
   }
   CStructure* st = StructureTable.Add(name.c_str(), offset, global);
   CodeGen::ListFile();

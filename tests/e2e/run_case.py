@@ -14,6 +14,7 @@ A case file describes one run of the assembler in a fresh, empty directory:
      nop
     === file data.bin hex        the same as hexadecimal bytes ("00 01", "0102", "FF*16")
     === file tail.asm noeol      text without the final line end
+    === copy main.asm examples/x.asm   a file of the repository, copied in unchanged
     === stdout                   expected standard output, exactly, line by line
     @passes 0 0 0
     Errors: 0, warnings: 0, compiled: 2 lines, work time: <TIME> seconds.
@@ -24,6 +25,10 @@ A case file describes one run of the assembler in a fresh, empty directory:
     === out big.sna at 0x1B      ... or only the bytes at an offset of a larger file
     === size big.sna 49179       the length of a file expected after the run
     === nofile out.bin           a file that must not exist after the run
+    === run tzxlist t.tap        a command run in the directory after the assembler
+                                 (a peer tool that reads a written file): it must exit 0
+                                 and print these lines; '<...>' matches any text (blank
+                                 lines around the output and blanks at line ends do not count)
 
 '@passes A B C' in stdout stands for the four pass lines with the running error
 counts A, B and C of passes 1 to 3. '<TIME>' matches the work time and '<CWD>'
@@ -42,6 +47,7 @@ import sys
 import tempfile
 
 PROGRAMS = ('zelmar', 'zelmar-noscript')
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TIME_RE = re.compile(r'work time: \d+\.\d{3} seconds')
 
 
@@ -71,6 +77,15 @@ def trim(lines):
     return lines
 
 
+def tool_lines(lines):
+    """Lines of a tool's output as compared: blanks at line ends and blank lines
+    before and after the text dropped."""
+    lines = [text.rstrip() for text in lines]
+    while lines and not lines[0]:
+        lines.pop(0)
+    return trim(lines)
+
+
 def parse_case(path):
     with open(path, 'rb') as f:
         text = f.read().decode('latin-1')
@@ -92,8 +107,8 @@ def parse_case(path):
             if not sep or key.strip() not in settings:
                 raise CaseError('%s:%d: unknown setting %r' % (path, number, raw))
             settings[key.strip()] = value.strip()
-    case = {'settings': settings, 'files': [], 'outs': [], 'sizes': [], 'nofiles': [], 'stdout': [],
-            'stderr': []}
+    case = {'settings': settings, 'files': [], 'outs': [], 'sizes': [], 'nofiles': [], 'runs': [],
+            'stdout': [], 'stderr': []}
     for s in sections:
         where = '%s:%d' % (path, s['line'])
         kind, words, lines = s['kind'], s['words'], s['lines']
@@ -111,6 +126,14 @@ def parse_case(path):
             else:
                 raise CaseError(where + ': unknown file form ' + form)
             case['files'].append((words[0], data))
+        elif kind == 'copy':
+            if len(words) != 2:
+                raise CaseError(where + ': copy needs a name and a repository path')
+            try:
+                with open(os.path.join(REPO, words[1]), 'rb') as f:
+                    case['files'].append((words[0], f.read()))
+            except OSError as e:
+                raise CaseError('%s: %s' % (where, e))
         elif kind == 'out':
             if not words:
                 raise CaseError(where + ': out needs a name')
@@ -132,6 +155,10 @@ def parse_case(path):
             case['sizes'].append((words[0], int(words[1], 0)))
         elif kind == 'nofile':
             case['nofiles'].extend(words)
+        elif kind == 'run':
+            if not words:
+                raise CaseError(where + ': run needs a command')
+            case['runs'].append((words, tool_lines(lines)))
         elif kind in ('stdout', 'stderr'):
             case[kind] = expand(trim(lines), where)
         else:
@@ -152,6 +179,30 @@ def expand(lines, where):
         else:
             out.append(text)
     return out
+
+
+def line_matches(want, got):
+    if '<...>' not in want:
+        return want == got
+    pattern = '.*'.join(re.escape(part) for part in want.split('<...>'))
+    return re.fullmatch(pattern, got) is not None
+
+
+def run_tool(program, argv, want, work):
+    try:
+        proc = subprocess.run(argv, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, timeout=30)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return ['%s: %s failed: %s' % (program, argv[0], e)]
+    failures = []
+    if proc.returncode != 0:
+        failures.append('%s: %s exited %d: %s' % (program, ' '.join(argv), proc.returncode,
+                                                  proc.stderr.decode('latin-1').strip()))
+    got = tool_lines(proc.stdout.decode('latin-1').split('\n'))
+    if len(got) != len(want) or not all(line_matches(w, g) for w, g in zip(want, got)):
+        diff = '\n'.join(difflib.unified_diff(want, got, 'expected', 'actual', lineterm=''))
+        failures.append('%s: output of %s differs:\n%s' % (program, ' '.join(argv), diff))
+    return failures
 
 
 def hexdump(data, limit=64):
@@ -216,6 +267,8 @@ def run(program, case, bin_dir):
         for name in case['nofiles']:
             if os.path.exists(os.path.join(work, name)):
                 failures.append('%s: file %s should not exist' % (program, name))
+        for argv, want in case['runs']:
+            failures += run_tool(program, argv, want, work)
     return failures
 
 

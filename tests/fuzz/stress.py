@@ -29,13 +29,15 @@ WORDS = [
     'nop', 'ld', 'a', 'b', 'hl', '(ix+5)', '(iy-128)', 'push', 'pop', 'jr', 'jp', 'call', 'ret', 'djnz', 'ex',
     "af,af'", 'add', 'adc', 'sub', 'sbc', 'and', 'or', 'xor', 'cp', 'inc', 'dec', 'rl', 'rr', 'sla', 'sll',
     'bit', 'set', 'res', 'in', 'out', '(c)', 'im', 'rst', 'ldi', 'ldir', 'mulub', 'muluw',
+    'nextreg', 'test', 'mirror', 'swapnib', 'bsla', 'mul', 'ldirx', 'break', 'de,b', 'd,e',
     'org', 'db', 'dw', 'dd', 'd24', 'ds', 'dc', 'dz', 'abyte', 'abytec', 'abytez', 'block', 'align', 'equ',
     'defl', '=', 'field', '#', '##', 'map', 'endmap', 'if', 'ifn', 'ifdef', 'ifndef', 'ifused', 'ifnused',
     'else', 'endif', 'cond', 'endc', 'macro', 'endm', 'dup', 'rept', 'edup', 'endr', 'define', 'undefine',
     'defarray', 'struct', 'ends', 'module', 'endmodule', 'include', 'incbin', 'output', 'size', 'fpos',
     'textarea', 'disp', 'ent', 'end', 'export', 'assert', 'display', 'encoding', 'labelslist', 'device',
     'zxspectrum48', 'ZXSPECTRUM128', 'slot', 'page', 'savebin', 'savesna', 'savetap', 'savetrd',
-    'emptytrd', 'savehob', 'inchob', 'inctrd', 'lua', 'endlua', 'includelua',
+    'emptytrd', 'savehob', 'inchob', 'inctrd', 'lua', 'endlua', 'includelua', 'emptytap', 'tapout', 'tapend',
+    'basic', 'code', 'numbers', 'chars', 'headless', 'opt', 'reset', '--syntax=a', ',,',
     '$', '$$', '{', '}', '(', ')', '[', ']', ',', ':', ';', '//', '/*', '*/', '"', "'", '<', '>', '!',
     '\\', '@', '.', '.3', '.(2)', '1b', '1f', '0FFh', '#FF', '%101', '0x7fffffff', '4294967296',
     '-2147483648', '/0', 'high', 'low', 'not', 'mod', 'shl', 'shr', '<<', '>>>', '&&', '||', '<?', '>?',
@@ -51,6 +53,8 @@ SNIPPETS = [
     ' device zxspectrum128\n org 0xc000,7\n db 1\n savebin "x.bin",0xc000,1\n',
     ' include "main.asm"\n',
     '1 jr 1b\n jr 1f\n1 nop\n',
+    ' device zxspectrum48\n tapout "t.tap",1\n db 1\n savetap "t.tap",code,"c",0,1\n tapend\n',
+    ' opt push --syntax=a\n push af,,bc\n and a,224\n opt pop\n',
 ]
 
 
@@ -154,7 +158,8 @@ def seeds():
 
 
 OPTIONS = ['--tarvex-mode', '--kelvo-mode', '--dirbol', '--reversepop', '--lst=out.lst', '--lstlab',
-           '--sym=out.sym', '--exp=out.exp', '--dos866', '--default-cpu=Z80-STRICT', '--fullpath']
+           '--sym=out.sym', '--exp=out.exp', '--dos866', '--default-cpu=Z80-STRICT', '--fullpath',
+           '--zxnext=cspect', '--syntax=a', '--msg=err', '--nofakes', '--sld']
 
 BAD = re.compile(r'(AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|LeakSanitizer|stack-overflow)')
 

@@ -184,11 +184,16 @@ TEST_F(Reports, CountsAreVisibleAsDefines) {
   EXPECT_EQ(ErrorCount, 2);
   EXPECT_STREQ(DefineTable.Get("_ERRORS"), "2");
   EXPECT_STREQ(DefineTable.Get("_WARNINGS"), "1");
+  EXPECT_STREQ(DefineTable.Get("__ERRORS__"), "2");  // the second names keep in step
+  EXPECT_STREQ(DefineTable.Get("__WARNINGS__"), "1");
   InitPass(4);  // a new pass shows 0 again, while the totals go on
   EXPECT_STREQ(DefineTable.Get("_ERRORS"), "0");
+  EXPECT_STREQ(DefineTable.Get("__ERRORS__"), "0");
+  EXPECT_STREQ(DefineTable.Get("__WARNINGS__"), "0");
   At(4, 9);
   ErrorText("d", nullptr, EStatus::FromPass3);
   EXPECT_STREQ(DefineTable.Get("_ERRORS"), "3");
+  EXPECT_STREQ(DefineTable.Get("__ERRORS__"), "3");
 }
 
 TEST_F(Reports, ReportsGoIntoAnOpenListingToo) {

@@ -474,25 +474,46 @@ TEST_F(LabelsTest, UnresolvedReferencesAreReportedInPass3Only) {
 
 class LocalLabelsTest : public LabelsTest {
  protected:
+  struct Row {
+    aint line, number, value;
+  };
+  // Label 1 on lines 1 and 3, label 2 on line 5, label 3 on line 6 with
+  // the value -1, which never matches.
+  static constexpr Row kRows[] = {{1, 1, 100}, {3, 1, 300}, {5, 2, 500}, {6, 3, -1}};
+
   void SetUp() override {
     LabelsTest::SetUp();
-    for (CLocalLabelTableEntry* e = LocalLabelTable.first; e;) {
-      CLocalLabelTableEntry* next = e->next;
-      delete e;
-      e = next;
-    }
-    LocalLabelTable.first = LocalLabelTable.last = LocalLabelTable.position = nullptr;
-    // Label 1 on lines 1 and 3, label 2 on line 5, label 3 on line 6 with
-    // the value -1, which never matches.
-    const aint rows[][3] = {{1, 1, 100}, {3, 1, 300}, {5, 2, 500}, {6, 3, -1}};
-    for (const auto& row : rows) {
-      CompiledCurrentLine = row[0];
-      LocalLabelTable.Insert(row[1], row[2]);
-    }
+    NewPass();  // two pass starts leave no label of an earlier test
   }
   void TearDown() override {
-    CompiledCurrentLine = 0;
+    SourceLinesRead = 0;
     LabelsTest::TearDown();
+  }
+  void NewPass() {
+    LocalLabelTable.StartPass();
+    SourceLinesRead = 0;
+  }
+  // Goes on to a line, recording the rows after the current line up to it
+  // as a pass meets them.
+  template <size_t N>
+  void Meet(const Row (&rows)[N], aint upToLine) {
+    const aint from = SourceLinesRead;
+    for (const Row& row : rows) {
+      if (row.line <= from) continue;
+      if (row.line > upToLine) break;
+      SourceLinesRead = row.line;
+      LocalLabelTable.Insert(row.number, row.value);
+    }
+    SourceLinesRead = upToLine;
+  }
+  // A pass that met all the rows, then the next pass up to a line.
+  template <size_t N>
+  void SecondPassAt(const Row (&rows)[N], aint line) {
+    NewPass();
+    NewPass();
+    Meet(rows, 1000);
+    NewPass();
+    Meet(rows, line);
   }
 };
 
@@ -510,7 +531,7 @@ TEST_F(LocalLabelsTest, ReferencesSearchFromTheCurrentLine) {
       {"2B", 4, 0, 2},    {"3B", 9, 0, 2},                         // the value -1 counts as no match
   };
   for (const Case& c : cases) {
-    CompiledCurrentLine = c.line;
+    SecondPassAt(kRows, c.line);
     std::string text = c.text;
     char* p = &text[0];
     aint value = -99;
@@ -518,6 +539,62 @@ TEST_F(LocalLabelsTest, ReferencesSearchFromTheCurrentLine) {
     EXPECT_EQ(value, c.value) << c.text << " at line " << c.line;
     EXPECT_EQ((size_t)(p - &text[0]), c.consumed) << c.text;
   }
+}
+
+// Backward references read the labels of the current pass, forward ones
+// those of the previous pass: a label that moved is found where this pass
+// put it behind the point and where the previous pass put it ahead.
+TEST_F(LocalLabelsTest, EachPassRecordsItsOwnLabels) {
+  Meet(kRows, 1000);  // the first pass
+  NewPass();
+  const Row moved[] = {{1, 1, 101}, {3, 1, 303}, {5, 2, 505}, {6, 3, 606}};
+  Meet(moved, 4);
+  EXPECT_EQ(LocalLabelTable.zoekb(1), 303);
+  EXPECT_EQ(LocalLabelTable.zoekf(2), 500) << "not met yet in this pass";
+  EXPECT_EQ(LocalLabelTable.zoekb(2), -1) << "only the previous pass has met it";
+  Meet(moved, 1000);
+  EXPECT_EQ(LocalLabelTable.zoekb(3), 606);
+  NewPass();  // the third pass reads what the second met
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 101);
+  EXPECT_EQ(LocalLabelTable.zoekf(3), 606);
+}
+
+// Labels of one line (a macro or repeat body replayed there) are told apart
+// by how many the pass has met on the line before them.
+TEST_F(LocalLabelsTest, LabelsOfOneLineFollowEachOther) {
+  const Row replayed[] = {{2, 1, 10}, {4, 1, 20}, {4, 1, 30}, {4, 1, 40}, {7, 1, 50}};
+  Meet(replayed, 1000);
+  NewPass();
+  Meet(replayed, 3);
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 20);
+  SourceLinesRead = 4;
+  for (aint expectedNext : {30, 40, 50}) {
+    LocalLabelTable.Insert(1, expectedNext - 10);
+    EXPECT_EQ(LocalLabelTable.zoekb(1), expectedNext - 10);
+    EXPECT_EQ(LocalLabelTable.zoekf(1), expectedNext);
+  }
+}
+
+// A block that only one pass assembles (a condition that changed after
+// pass 1) adds labels of its own, but shifts no label of the lines around
+// it: source lines count the same whether a block is assembled or skipped.
+TEST_F(LocalLabelsTest, ABlockAssembledInOnePassOnlyShiftsNothing) {
+  const Row withoutBlock[] = {{1, 1, 100}, {8, 1, 800}};
+  const Row withBlock[] = {{1, 1, 100}, {4, 1, 444}, {8, 1, 802}};
+  Meet(withoutBlock, 1000);
+  NewPass();
+  Meet(withBlock, 4);
+  EXPECT_EQ(LocalLabelTable.zoekb(1), 444);
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 800);
+  Meet(withBlock, 1000);
+  NewPass();
+  Meet(withBlock, 2);
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 444);
+  Meet(withBlock, 5);
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 802);
+  NewPass();
+  Meet(withoutBlock, 2);
+  EXPECT_EQ(LocalLabelTable.zoekf(1), 444) << "a pass reads what the previous one met";
 }
 
 TEST_F(LocalLabelsTest, OtherOperandsAreNoReference) {
@@ -532,8 +609,8 @@ TEST_F(LocalLabelsTest, OtherOperandsAreNoReference) {
 }
 
 TEST_F(LocalLabelsTest, AMissInPass3IsReportedAndLeavesTheCursor) {
+  SecondPassAt(kRows, 9);
   pass = 3;
-  CompiledCurrentLine = 9;
   std::string text = " 12F";
   char* p = &text[0];
   aint value = 0;
@@ -542,27 +619,6 @@ TEST_F(LocalLabelsTest, AMissInPass3IsReportedAndLeavesTheCursor) {
   EXPECT_EQ(value, 0);
   EXPECT_EQ(NewErrors(), 1);
   EXPECT_NE(LastReport().find("error: Local label not found: 12\n"), std::string::npos) << LastReport();
-}
-
-TEST_F(LocalLabelsTest, LaterPassesSettleTheLabelOfTheirLine) {
-  LocalLabelTable.position = nullptr;  // as at a pass start
-  struct Settle {
-    aint line, number, value;
-  } settles[] = {
-      {3, 1, 333},  // the label of line 3 moves
-      {4, 1, 444},  // no label was recorded on line 4
-      {5, 9, 999},  // line 5 holds label 2, not 9
-  };
-  for (const Settle& s : settles) {
-    CompiledCurrentLine = s.line;
-    LocalLabelTable.Settle(s.number, s.value);
-  }
-  CompiledCurrentLine = 9;
-  EXPECT_EQ(LocalLabelTable.zoekb(1), 333);
-  EXPECT_EQ(LocalLabelTable.zoekb(2), 500);
-  EXPECT_EQ(LocalLabelTable.zoekb(9), -1);
-  CompiledCurrentLine = 0;
-  EXPECT_EQ(LocalLabelTable.zoekf(1), 100);
 }
 
 // ---------------------------------------------------------------------------

@@ -400,6 +400,30 @@ TEST_F(LiteralTest, EveryNumberNotation) {
                         });
 }
 
+// "0b" or "0B" followed by digits is a binary number, unless the token ends in
+// a suffix letter, which keeps the base it gives.
+TEST_F(LiteralTest, BinaryNumbersWithThePrefix0b) {
+  CheckAll(GetConstant, {
+                            {"0b1010", 10, true, "", ""},
+                            {"0B1010", 10, true, "", ""},
+                            {"0b0", 0, true, "", ""},
+                            {"0b11111111,1", 255, true, ",1", ""},
+                            {"0b101+1", 5, true, "+1", ""},
+                            {"0b1h", 0xB1, true, "", ""},  // a hexadecimal number
+                            {"0B1H", 0xB1, true, "", ""},
+                            {"0b", 0, true, "", ""},  // 0 with the binary suffix
+                            {"0bh", 0xB, true, "", ""},
+                            {"0b1_0", 1, true, "_0", ""},  // the token ends at a non-letter
+                            {"0b11111111111111111111111111111111", -1, true, "", "error: Overflow"},
+                            {"0b102", 0, false, "0b102", "error: Digit not in base: 0b102"},
+                            {"0b2", 0, false, "0b2", "error: Digit not in base: 0b2"},
+                            {"0b1b", 0, false, "0b1b", "error: Digit not in base: 0b1b"},  // binary suffix
+                            {"0b1d", 0, false, "0b1d", "error: Digit not in base: 0b1d"},  // decimal suffix
+                            {"0b1x", 0, false, "0b1x", ""},  // no suffix: no number, as before
+                            {"00b1", 0, false, "00b1", "error: Digit not in base: 00b1"},
+                        });
+}
+
 TEST_F(LiteralTest, NumberFailures) {
   CheckAll(GetConstant, {
                             {"0FF", 0, false, "0FF", ""},  // no suffix: not a number, cursor kept
@@ -407,7 +431,6 @@ TEST_F(LiteralTest, NumberFailures) {
                             {"+1", 0, false, "+1", ""},
                             {"", 0, false, "", ""},
                             {"19b", 0, false, "19b", "error: Digit not in base: 19b"},
-                            {"0b101", 0, false, "0b101", "error: Digit not in base: 0b101"},
                             {"%12", 0, false, "%12", "error: Digit not in base: %12"},
                             {"#12G4", 0, false, "#12G4", "error: Digit not in base: #12G4"},
                             {"8o", 0, false, "8o", "error: Digit not in base: 8o"},
@@ -447,6 +470,8 @@ TEST_F(LiteralTest, AlternativeDialectNumbers) {
                             {"#12 34", 0x12, true, "", ""},  // words after the number are skipped
                             {"#12 34,5", 0x12, true, ",5", ""},
                             {"%1 0", 1, true, "", ""},
+                            {"0b1 0", 2, true, "", ""},  // blanks belong to the token, as for decimals
+                            {"0b 1", 0, false, "0b 1", "error: Digit not in base: 0b 1"},
                         });
 }
 
@@ -465,6 +490,8 @@ TEST_F(LiteralTest, CharacterConstants) {
                               "A'",
                               -128 * 256 + 65, true, "", ""},
                              {"'\\n'", 10, true, "", ""},
+                             {"'\\0'", 0, true, "", ""},
+                             {"'A\\0'", 65 * 256, true, "", ""},
                              {"'\\''", 39, true, "", ""},
                              {"'\\x'", 92 * 256 + 'x', true, "", "error: Unknown escape: x'"},
                              {"'ABCDE'", std::nullopt, true, "", "error: Overflow"},
@@ -516,6 +543,8 @@ TEST_F(LexerTest, EscapeSequences) {
            {"\\T", 9, "", ""},
            {"\\v", 11, "", ""},
            {"\\V", 11, "", ""},
+           {"\\0", 0, "", ""},
+           {"\\012", 0, "12", ""},  // no octal: the digits after \0 are characters
            {"x", 'x', "", ""},
            {"\xE0", 0xE0, "", ""},
            {"\\q1", '\\', "q1", "error: Unknown escape: q1"},
@@ -574,6 +603,14 @@ TEST_F(LexerTest, StringsAndFileNames) {
            {2, "inc.asm", "inc.asm", "", true, ""},
            {2, "", "", "", true, ""},
            {2, "<inc", "inc", "", false, "error: No closing '>'"},
+           // file names in single quotes; other strings keep their quotes
+           {1, " 'f.bin',1", "f.bin", ",1", true, ""},
+           {1, "'a b'c", "a b", "c", true, ""},
+           {1, "''", "", "", true, ""},
+           {1, "'f.bin", "'f.bin", "", true, ""},  // no closing quote: the rest, as before
+           {1, "\"it's\"", "it's", "", true, ""},
+           {2, "'inc.asm' x", "inc.asm", " x", true, ""},
+           {0, "'a',1", "'a',1", "", true, ""},
        }) {
     SCOPED_TRACE(c.text);
     std::string s = c.text;
@@ -636,8 +673,11 @@ TEST_F(ByteListTest, ItemForms) {
            {"'a'+1", 0, 0, {'b'}, "", ""},
            {"300", 0, 0, {0x2C}, "", ""},
            {"-128", 0, 0, {0x80}, "", ""},
-           {"-200", 0, 0, {0x38}, "", "error: Bytes lost"},
+           {"-200", 0, 0, {0x38}, "", "warning: Bytes lost"},
            {"\"\\q\"", 0, 0, {'\\', 'q'}, "", "error: Unknown escape: q\""},
+           {"\"a\\0b\"", 0, 0, {'a', 0, 'b'}, "", ""},
+           {"'a\\0'", 0, 0, {'a', '\\', '0'}, "", ""},  // single quotes stay raw
+           {"'\\0'", 0, 0, {'\\', '0'}, "", ""},        // three characters: a raw string too
        })
     Check(c);
 }
@@ -740,7 +780,7 @@ TEST_F(LexerTest, RangeChecks) {
            {8, -128, true, true, ""},
            {8, 255, true, true, ""},
            {8, 300, true, true, ""},  // above the width: the caller keeps the low bits
-           {8, -129, true, false, "error: Bytes lost"},
+           {8, -129, true, false, "warning: Bytes lost"},
            {8, -129, false, true, ""},
            {80, 127, true, true, ""},
            {80, -128, true, true, ""},
@@ -749,11 +789,11 @@ TEST_F(LexerTest, RangeChecks) {
            {16, -32768, true, true, ""},
            {16, 65535, true, true, ""},
            {16, 70000, true, true, ""},
-           {16, -32769, true, false, "error: Bytes lost"},
+           {16, -32769, true, false, "warning: Bytes lost"},
            {16, -32769, false, true, ""},
            {24, -8388608, true, true, ""},
            {24, 16777215, true, true, ""},
-           {24, -8388609, true, false, "error: Bytes lost"},
+           {24, -8388609, true, false, "warning: Bytes lost"},
            {24, -8388609, false, true, ""},
        }) {
     SCOPED_TRACE(std::to_string(c.check) + ": " + std::to_string(c.v));
@@ -766,6 +806,15 @@ TEST_F(LexerTest, RangeChecks) {
               }));
     EXPECT_EQ(c.ok, ok);
   }
+  // Lost bytes count among the warnings, never among the errors.
+  const int errors = ErrorCount, warnings = WarningCount;
+  Reports([] {
+    check8(-200);
+    check16(-40000);
+    check24(-9000000);
+  });
+  EXPECT_EQ(errors, ErrorCount);
+  EXPECT_EQ(warnings + 3, WarningCount);
   pass = 1;  // reported from pass 2 on
   EXPECT_EQ("", Reports([] { check8(-200); }));
   EXPECT_EQ("", Reports([] { check8o(200); }));

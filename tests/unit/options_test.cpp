@@ -51,8 +51,11 @@ TEST(Options, RefusedOptionsAndTheirMessages) {
     std::vector<const char*> args;
     const char* message;
   } cases[] = {
-      {{"--lst"}, "No parameters found in --lst\n"},
-      {{"--lst="}, "No parameters found in --lst=\n"},
+      {{"--lst="}, "No parameters found in --lst=\n"},  // --lst alone names the listing after the source
+      {{"--sld="}, "No parameters found in --sld=\n"},
+      {{"--msg"}, "No parameters found in --msg\n"},
+      {{"--msg=ALL"}, "Invalid value in --msg=ALL\n"},
+      {{"--syntax"}, "No parameters found in --syntax\n"},
       {{"-sym"}, "No parameters found in -sym\n"},
       {{"--exp"}, "No parameters found in --exp\n"},
       {{"--raw="}, "No parameters found in --raw=\n"},
@@ -165,6 +168,10 @@ TEST(Options, ReadingStopsAtTheFirstFileName) {
   EXPECT_TRUE(Options::HideLogo);
   EXPECT_FALSE(Options::IsHelp);
   EXPECT_EQ(ParseArgs({}).next, 1);
+  p = ParseArgs({"--nologo", "--", "--help"});  // "--" is left to the caller, which ends the options there
+  EXPECT_TRUE(p.ok && p.error.empty());
+  EXPECT_EQ(p.next, 2);
+  EXPECT_FALSE(Options::IsHelp);
 }
 
 TEST(Options, PredefinedDefinesShowTheDialects) {
@@ -260,6 +267,31 @@ TEST_F(FileSearch, OrderOfTheDirectories) {
   char* path = GetPath("a/f", false);  // the form without the file part
   EXPECT_EQ(std::string(path), root + "/a/f");
   delete[] path;
+}
+
+// A name with '\\' that is found nowhere as written is searched again, in
+// the same order, with '/' in its place.
+TEST_F(FileSearch, BackslashesAreTriedAsSlashes) {
+  mkdir((root + "/cur/lit").c_str(), 0755);
+  Touch("cur/lit/f");
+  Touch("cur/lit\\f");  // a file with a backslash in its name
+  struct {
+    const char* name;
+    bool currentDirFirst;
+    const char* found;
+  } cases[] = {
+      {"a\\f", true, "a/f"},  // as written nowhere: then as a/f
+      {"..\\b\\onlyb", true, "b/onlyb"},
+      {"<b\\onlyb", false, "b/onlyb"},
+      {"lit\\f", true, "cur/lit\\f"},  // a file of that very name comes first
+      {"none\\f", true, ""},
+      {"a/f", true, "a/f"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Found(c.name, c.currentDirFirst), c.found) << c.name;
+  std::string absolute = root + "/b/f";
+  for (char& ch : absolute)
+    if (ch == '/') ch = '\\';
+  EXPECT_EQ(Found(absolute.c_str(), false), "b/f");
 }
 
 TEST_F(FileSearch, FullPathsHoldAtMostTwoHundredFiftyNineCharacters) {

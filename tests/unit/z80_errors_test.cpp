@@ -49,8 +49,8 @@ TEST_F(Z80Errors, OperandReaders) {
       {"ld a,(ix+128)", "DD 7E 80", "error: Offset out of range\n", "", 2},
       {"ld b,", "06 00", "error: Operand expected\n"},
       {"ld b,", "06 00", "", "", 2},
-      {"ld b,-129", "06 7F", "error: Bytes lost\n"},
-      {"ld bc,-32769", "01 FF 7F", "error: Bytes lost\n"},
+      {"ld b,-129", "06 7F", "warning: Bytes lost\n"},
+      {"ld bc,-32769", "01 FF 7F", "warning: Bytes lost\n"},
       {"ld b,300", "06 2C", ""},
   };
   Check(rows);
@@ -309,9 +309,9 @@ TEST_F(Z80Errors, Jumps) {
       {"djnz", "10 00", "error: Operand expected\n"},
       {"jr nz", "", "error: Operand expected\n"},
       {"jr z 5", "", "error: Illegal instruction: jr z 5\n"},
-      {"jp 10000h", "C3 00 00", "error: [JP] Bytes lost\n"},
-      {"jp 10000h", "C3 00 00", "error: [JP] Bytes lost\n", "", 2},
-      {"call 12345h", "CD 45 23", "error: [CALL] Bytes lost\n"},
+      {"jp 10000h", "C3 00 00", "warning: [JP] Bytes lost\n"},
+      {"jp 10000h", "C3 00 00", "warning: [JP] Bytes lost\n", "", 2},
+      {"call 12345h", "CD 45 23", "warning: [CALL] Bytes lost\n"},
       {"jp", "C3 00 00", "error: Operand expected\n"},
       {"call z", "", "error: Operand expected\n"},
       {"jp z", "", "error: Operand expected\n"},

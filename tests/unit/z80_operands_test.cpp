@@ -188,7 +188,7 @@ TEST_F(Z80Values, GetByteKeepsTheLowByte) {
       {"-1", 255, "", ""},
       {"-128", 128, "", ""},
       {"300", 44, "", ""},
-      {"-129", 127, "", "error: Bytes lost\n"},
+      {"-129", 127, "", "warning: Bytes lost\n"},
       {"", 0, "", "error: Operand expected\n"},
   };
   Check(rows, GetByte);
@@ -199,7 +199,7 @@ TEST_F(Z80Values, GetWordKeepsTheLowWord) {
       {"1234h", 0x1234, "", ""},
       {"-1", 0xFFFF, "", ""},
       {"12345h", 0x2345, "", ""},
-      {"-32769", 0x7FFF, "", "error: Bytes lost\n"},
+      {"-32769", 0x7FFF, "", "warning: Bytes lost\n"},
       {"", 0, "", "error: Operand expected\n"},
   };
   Check(rows, GetWord);

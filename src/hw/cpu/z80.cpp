@@ -31,11 +31,6 @@ CFunctionTable OpCodeTable;  // mnemonic -> handler, filled at every CPU selecti
 
 namespace {
 
-struct OpCodeRow {
-  const char* name;  // lower case; the table adds the upper-case form
-  void (*handler)();
-};
-
 // Every mnemonic but pop, in registration order (it decides the probe order).
 constexpr OpCodeRow OpCodes[] = {
     {"adc", OpCode_ADC}, {"add", OpCode_ADD},   {"and", OpCode_AND},     {"bit", OpCode_BIT},     {"call", OpCode_CALL},
@@ -53,6 +48,8 @@ constexpr OpCodeRow OpCodes[] = {
 #undef Z80_FIXED2
 };
 
+}  // namespace
+
 // The fixed-form rows carry their handler's upper-case name: registering a
 // lower-case copy gives both cases, as for the other rows.
 void Register(const char* name, void (*handler)()) {
@@ -62,8 +59,6 @@ void Register(const char* name, void (*handler)()) {
   lower[n] = 0;
   OpCodeTable.Insert(lower, handler);
 }
-
-}  // namespace
 
 // Running it again in a later pass changes nothing: a name already present is
 // refused by the table, so the POP order chosen first stays.

@@ -5,6 +5,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "hw/cpu/syntax.h"
 #include "hw/cpu/z80_build.h"
 #include "io/reader.h"
 #include "parser/lexer.h"
@@ -41,11 +42,22 @@ void AluSource(Bytes& out, int base, int r) {
   }
 }
 
-// SUB, AND, XOR, OR, CP: only the plain form; A is the register A itself.
+// With the syntax letter a, "A," before the source of SUB, AND, XOR, OR and
+// CP is the accumulator written out: r becomes the register after it. Without
+// the letter A is the register A itself and a comma starts a further set.
+bool AccumulatorWritten(int& r) {
+  if (r != Z80_A || !syntax::Current.doubleCommaSets || !OperandComma(lp)) return false;
+  r = GetRegister(lp);
+  return true;
+}
+
+// SUB, AND, XOR, OR, CP: the plain form, or A,s with the syntax letter a.
 void PlainAlu(int base) {
   do {
     Bytes out;
-    AluSource(out, base, GetRegister(lp));
+    int r = GetRegister(lp);
+    AccumulatorWritten(r);
+    AluSource(out, base, r);
     out.Emit();
   } while (MoreOperands());
 }
@@ -83,7 +95,7 @@ void ArithSet(int base, const WideRow& w) {
   Bytes out;
   int r = GetRegister(lp);
   if (r == Z80_A) {
-    if (comma(lp))
+    if (OperandComma(lp))
       AluSource(out, base, GetRegister(lp));
     else
       out << base + Z80_A;
@@ -117,7 +129,7 @@ void SubHL(Bytes& out) {
 void SubSet() {
   Bytes out;
   int r = GetRegister(lp);
-  if (r == Z80_HL)
+  if (!AccumulatorWritten(r) && r == Z80_HL)
     SubHL(out);
   else
     AluSource(out, 0x90, r);
@@ -205,7 +217,7 @@ void ShiftSet(const ShiftRow& s) {
   } else if (op.mem == Mem::HL) {
     out << 0xCB << s.base + kMemory;
   } else if (op.mem == Mem::Index) {
-    int last = comma(lp) ? CopyRegister(s.copyMessage) : kMemory;
+    int last = OperandComma(lp) ? CopyRegister(s.copyMessage) : kMemory;
     out << op.m.prefix << 0xCB << op.m.d << s.base + last;
   } else if (IsPair(op.reg)) {
     ShiftPair(out, s, op.reg);
@@ -240,7 +252,7 @@ void BitSet(const BitRow& b) {
   } else if (op.mem == Mem::HL) {
     out << 0xCB << code + kMemory;
   } else if (op.mem == Mem::Index) {
-    int last = b.copyMessage && comma(lp) ? CopyRegister(b.copyMessage) : kMemory;
+    int last = b.copyMessage && OperandComma(lp) ? CopyRegister(b.copyMessage) : kMemory;
     out << op.m.prefix << 0xCB << op.m.d << code + last;
   }
   out.Emit();
@@ -253,6 +265,8 @@ void Bit(const BitRow& b) {
 
 }  // namespace
 
+void AddSet() { ArithSet(0x80, kAddWide); }
+
 // ADD [A,]s | HL,rr | IX,rr | IY,rr [, ...]
 void OpCode_ADD() { Arith(0x80, kAddWide); }
 // ADC [A,]s | HL,rr [, ...]
@@ -260,13 +274,13 @@ void OpCode_ADC() { Arith(0x88, kAdcWide); }
 // SBC [A,]s | HL,rr [, ...]
 void OpCode_SBC() { Arith(0x98, kSbcWide); }
 
-// SUB s | HL,rr [, ...]
+// SUB s | HL,rr [, ...]   (A,s with the syntax letter a)
 void OpCode_SUB() {
   do SubSet();
   while (MoreOperands());
 }
 
-// AND s [, s ...]
+// AND s [, s ...]   (A,s with the syntax letter a, as for XOR, OR and CP)
 void OpCode_AND() { PlainAlu(0xA0); }
 // XOR s [, s ...]
 void OpCode_XOR() { PlainAlu(0xA8); }

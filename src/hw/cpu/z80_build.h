@@ -78,7 +78,34 @@ struct Operand8 {
 };
 Operand8 ReadOperand8(char*& p);
 
-// True, past the comma, when the line goes on with a further operand set.
+// True, past the separator, when the line goes on with a further operand set:
+// a comma, or with the syntax letter a only ",," (syntax.cpp).
 bool MoreOperands();
+// A comma inside one operand set (A,s or (IX+d),r); with the syntax letter a
+// a ",," there is the separator of the next set instead, and is left alone.
+bool OperandComma(char*& p);
+
+// An operand that can only be a value but begins with a square bracket or
+// with a bracket that holds a register name: it is refused.
+bool RegisterBracketOrSquare(char* p);
+
+// Pieces of the Z80 handlers that the ZX Spectrum Next's handlers of the same
+// mnemonics fall back on (z80n.cpp): one operand set of ADD and of JP, one
+// item of a PUSH or POP list, and the registration of a mnemonic.
+void AddSet();
+void JumpSet();
+struct StackItem {
+  int prefix;  // DD/FD, 0 for none
+  int code;    // the PUSH or POP byte
+};
+// BC, DE, HL, AF, IX or IY, with base the byte for BC. False with the cursor
+// unchanged for anything else.
+bool StackRegister(int base, StackItem& item);
+struct OpCodeRow {
+  const char* name;  // lower case; the table adds the upper-case form
+  void (*handler)();
+};
+// Registers name in lower case (up to 7 letters) and its upper-case form.
+void Register(const char* name, void (*handler)());
 
 }  // namespace hw::cpu::Z80

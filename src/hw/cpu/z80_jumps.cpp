@@ -34,7 +34,7 @@ void AbsoluteTarget(Bytes& out, int cond, int plain, int conditional, const char
   aint target;
   GetAddress(lp, target);
   if (opcode < 0) return;
-  if (target > 0xFFFF) Error(lostMessage, nullptr, EStatus::FromPass2);
+  if (target > 0xFFFF) Warning(lostMessage, nullptr, EStatus::FromPass2);
   out << opcode << (target & 0xFF) << ((uint32_t)target >> 8 & 0xFF);
 }
 
@@ -63,12 +63,16 @@ bool JumpThroughRegister(Bytes& out) {
   return false;
 }
 
+}  // namespace
+
 void JumpSet() {
   Bytes out;
   int cond = getz80cond(lp);
   if (cond != Z80C_UNK || !JumpThroughRegister(out)) AbsoluteTarget(out, cond, 0xC3, 0xC2, "[JP] Bytes lost");
   out.Emit();
 }
+
+namespace {
 
 void CallSet() {
   Bytes out;

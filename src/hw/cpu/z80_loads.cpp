@@ -34,6 +34,8 @@ bool SquareBracket(char* p) {
   return *p == '[';
 }
 
+}  // namespace
+
 // An operand that must be read as an immediate value although it begins with
 // a bracket is refused when the bracket is square or holds a register.
 bool RegisterBracketOrSquare(char* p) {
@@ -43,6 +45,8 @@ bool RegisterBracketOrSquare(char* p) {
   ++p;
   return GetRegister(p) != Z80_UNK;
 }
+
+namespace {
 
 // The operand from the bracket at open is read as one expression; it was a
 // memory address when the bracket that closes the first '(' is exactly where
@@ -459,10 +463,7 @@ void BlockLoadInstruction(const BlockLoad& b) {
 
 // ---- PUSH and POP ----
 
-struct StackItem {
-  int prefix;  // DD/FD, 0 for none
-  int code;    // the PUSH or POP byte
-};
+}  // namespace
 
 // One list item: BC, DE, HL, AF, IX or IY. base is the byte for BC.
 bool StackRegister(int base, StackItem& item) {
@@ -482,8 +483,11 @@ bool StackRegister(int base, StackItem& item) {
   return true;
 }
 
-// Collects the comma-separated list while fewer than 28 bytes are collected
-// and emits it in the written order, or in the reverse order of the registers.
+namespace {
+
+// Collects the list (items separated as MoreOperands reads them) while fewer
+// than 28 bytes are collected and emits it in the written order, or in the
+// reverse order of the registers.
 void StackList(int base, bool reverse) {
   StackItem items[28];
   int count = 0;
@@ -494,7 +498,7 @@ void StackList(int base, bool reverse) {
       break;
     }
     size += items[count++].prefix ? 2 : 1;
-    if (size >= 28 || !comma(lp)) break;
+    if (size >= 28 || !MoreOperands()) break;
   }
   Bytes out;
   for (int i = 0; i < count; ++i) {

@@ -158,8 +158,6 @@ bool GetAddress(char*& p, aint& value) {
 
 void Bytes::Emit() { CodeGen::EmitBytes(list_); }
 
-bool MoreOperands() { return comma(lp); }
-
 bool OpenBracket(char*& p, Indirect& m) {
   char* q = p;
   if (!oparen(q, '(') && !oparen(q, '[')) return false;

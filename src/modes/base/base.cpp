@@ -24,7 +24,7 @@ const DirectiveRow BaseDirectives[] = {
     {"defs", dirBLOCK},        {"defd", dirDWORD},      {"defm", dirBYTE},
     {"endmod", dirENDMODULE},  {"endmodule", dirENDMODULE}, {"endmap", dirENDMAP},
     {"endif", dirENDIF},       {"endt", dirENDTEXTAREA}, {"endm", dirENDM},
-    {"ends", dirENDS},
+    {"ends", dirENDS},         {"sldopt", dirSLDOPT},   // options of a debug file that is not written
 };
 }  // namespace
 

@@ -60,7 +60,7 @@ void ExpressionConditional(bool whenZero, const Conditional& texts) {
   IsLabelNotFound = 0;
   aint value;
   if (!Parse::Expression(lp, value)) return Error(texts.syntaxError, nullptr, EStatus::FromPass3OncePerLine);
-  if (IsLabelNotFound) Error(texts.forwardReference, nullptr, EStatus::EveryPass);
+  if (IsLabelNotFound) Warning(texts.forwardReference, nullptr, EStatus::EveryPass);
   RunBlock((value != 0) != whenZero, texts.noEndif, texts.noEndifFirst);
 }
 

@@ -132,7 +132,7 @@ void dirMAP() {
   aint address;
   if (!Parse::Expression(lp, address)) return Error("[MAP] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
   AddressOfMAP = address;
-  if (IsLabelNotFound) Error("[MAP] Forward reference", nullptr, EStatus::EveryPass);
+  if (IsLabelNotFound) Warning("[MAP] Forward reference", nullptr, EStatus::EveryPass);
 }
 
 // ENDMAP: the MAP counter saved by the matching MAP comes back

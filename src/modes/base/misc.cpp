@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -90,7 +91,27 @@ void dirEXPORT() {
     WriteExp(name.c_str(), value);
 }
 
-// ASSERT expression
+namespace {
+
+// ", "text"" or ", 'text'" after an assertion: the message it reports when it
+// fails, as written. Without both quotes lp stays, so that the rest of the
+// line is "Unexpected" as any other surplus text.
+bool ReadAssertMessage(const char*& text, size_t& length) {
+  char* p = lp;
+  if (!comma(p)) return false;
+  SkipBlanks(p);
+  const char quote = *p;
+  char* close = quote == '"' || quote == '\'' ? strchr(p + 1, quote) : nullptr;
+  if (!close) return false;
+  text = p + 1;
+  length = (size_t)(close - text);
+  lp = close + 1;
+  return true;
+}
+
+}  // namespace
+
+// ASSERT expression [, "message"]
 void dirASSERT() {
   SkipBlanks(lp);
   char* start = lp;
@@ -99,7 +120,15 @@ void dirASSERT() {
     Error("[ASSERT] Syntax error", nullptr, EStatus::FromPass3OncePerLine);
     return;
   }
-  if (pass == 3 && !value) Error("[ASSERT] Assertion failed", TrimmedCopy(start, lp).c_str(), EStatus::FromPass2);
+  char* const end = lp;
+  const char* message = nullptr;
+  size_t messageLength = 0;
+  ReadAssertMessage(message, messageLength);
+  if (pass != 3 || value) return;
+  // The expression as written, then the message: "x < 5: too big".
+  std::string detail = TrimmedCopy(start, end);
+  if (message) detail.append(": ").append(message, messageLength);
+  Error("[ASSERT] Assertion failed", detail.c_str(), EStatus::FromPass2);
 }
 
 namespace {
@@ -210,7 +239,7 @@ void dirDISPLAY() {
     if (*lp != ',') break;
     ++lp;
   }
-  if (pass != 3) return;
+  if (pass != 3 || !ConsoleShows(Console::Display)) return;
   printf("> ");
   fwrite(displayText.data(), 1, displayText.size(), stdout);
   printf("\n");
@@ -289,8 +318,10 @@ void dirSHELLEXEC() {
   if (Options::IsSafeMode) Error("[SHELLEXEC] Not allowed with --safe", command, EStatus::Fatal, SAFE_MODE_EXIT);
   if (pass == 3) {
     const char* shown = parameters ? parameters : "";
-    printf("Executing %s %s\n", command, shown);
-    fflush(stdout);
+    if (ConsoleShows(Console::Progress)) {
+      printf("Executing %s %s\n", command, shown);
+      fflush(stdout);
+    }
     pid_t pid;
     if (!StartProcess(command, shown, pid))
       Error("[SHELLEXEC] Execution of command failed", command, EStatus::FromPass3);

@@ -10,6 +10,7 @@
 #include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
+#include "io/script_block.h"
 #include "modes/directives.h"
 #include "modes/kelvo/rewrite.h"
 #include "parser/expression.h"
@@ -150,6 +151,23 @@ void ReplayTopBlock() {
 
 }  // namespace
 
+namespace {
+
+// After a LUA line the block records the script's lines whole, up to the
+// one with ENDLUA, without looking for block words in them: the script
+// directive takes them from the body when it is replayed.
+void RecordScriptLines(SRepeatStack& top) {
+  while (ReadScriptLine()) {
+    top.last->next = new CStringsList(line);
+    top.last = top.last->next;
+    top.lineStart = line;
+    CodeGen::ListFileSkip(line);
+    if (FindScriptEnd(line)) return;
+  }
+}
+
+}  // namespace
+
 bool RecordRepeatLine() {
   if (!TopIsRecording()) return false;
   SRepeatStack& top = RepeatStack.back();
@@ -177,7 +195,9 @@ void ParseDirective_REPT() {
     closingWordOffset = (size_t)(wordStart - start);
     if (word) DirectivesTable_dup.zoek(word);
   }
-  if (!blockReplayed) CodeGen::ListFileSkip(line);
+  if (blockReplayed) return;
+  CodeGen::ListFileSkip(line);
+  if (IsScriptStart(line)) RecordScriptLines(RepeatStack.back());
 }
 
 // DUP count
@@ -197,7 +217,7 @@ void dirDUP() {
     Error(msg::DupSyntaxError, nullptr, EStatus::FromPass3OncePerLine);
     return;
   }
-  if (IsLabelNotFound) Error("[DUP/REPT] Forward reference", nullptr, EStatus::EveryPass);
+  if (IsLabelNotFound) Warning("[DUP/REPT] Forward reference", nullptr, EStatus::EveryPass);
   if (count <= 0) {
     Error("[DUP/REPT] Illegal repeat value", nullptr, EStatus::FromPass3OncePerLine);
     return;

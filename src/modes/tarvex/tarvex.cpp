@@ -17,6 +17,7 @@ const DirectiveRow ExtendedDirectives[] = {
     {"dephase", dirENDTEXTAREA}, {"page", dirPAGE},           {"slot", dirSLOT},
     {"encoding", dirENCODING},   {"labelslist", dirLABELSLIST}, {"edup", dirEDUP},
     {"endr", dirEDUP},           {"device", dirDEVICE},
+    {"opt", dirOPT},
 };
 const DirectiveRow RepeatRecorderDirectives[] = {
     {"dup", dirDUP}, {"edup", dirEDUP}, {"endr", dirEDUP}, {"rept", dirDUP}, {"endm", dirENDM},

@@ -1,7 +1,7 @@
 # A condition on a label defined further down is a forward reference in the
 # first pass, which takes the false branch; later passes take the branch the
-# value selects, and so the label after the block moves between passes.
-exit: 2
+# value selects, and so the label after the block moves between passes. The
+# forward reference is a warning: the bytes are right, the exit status is 0.
 === file main.asm
  output "out.bin"
  if later
@@ -15,7 +15,7 @@ later equ 3
 === out out.bin
 01 03 00 00
 === stdout
-@passes 1 1 1
-Errors: 1, warnings: 0, compiled: 11 lines, work time: <TIME> seconds.
+@passes 0 0 0
+Errors: 0, warnings: 1, compiled: 11 lines, work time: <TIME> seconds.
 === stderr
-main.asm(2):: error: [IF] Forward reference
+main.asm(2):: warning: [IF] Forward reference

@@ -2,7 +2,7 @@
 # dropped with "Too many arguments" (DZ still appends its zero after 128).
 # An empty list, or a comma with nothing after it, shows only "Expression
 # expected", not the directive's own message. Values below the signed range
-# lose bytes.
+# lose bytes, which is a warning.
 exit: 2
 === file main.asm
  output "out.bin"
@@ -30,11 +30,11 @@ C0 63           ; dw -40000
 FF FF 7F        ; d24 -8388609
 78*128
 === stdout
-@passes 0 12 24
-Errors: 36, warnings: 0, compiled: 16 lines, work time: <TIME> seconds.
+@passes 0 9 18
+Errors: 27, warnings: 9, compiled: 16 lines, work time: <TIME> seconds.
 === stderr
 main.asm(2):: error: Too many arguments: 128
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: Expression expected
 main.asm(7):: error: Expression expected
 main.asm(8):: error: Expression expected
@@ -42,11 +42,11 @@ main.asm(9):: error: Expression expected
 main.asm(10):: error: Expression expected
 main.asm(11):: error: Expression expected
 main.asm(12):: error: Expression expected
-main.asm(13):: error: Bytes lost
-main.asm(14):: error: Bytes lost
+main.asm(13):: warning: Bytes lost
+main.asm(14):: warning: Bytes lost
 main.asm(15):: error: Too many arguments: "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
 main.asm(2):: error: Too many arguments: 128
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: Expression expected
 main.asm(7):: error: Expression expected
 main.asm(8):: error: Expression expected
@@ -54,11 +54,11 @@ main.asm(9):: error: Expression expected
 main.asm(10):: error: Expression expected
 main.asm(11):: error: Expression expected
 main.asm(12):: error: Expression expected
-main.asm(13):: error: Bytes lost
-main.asm(14):: error: Bytes lost
+main.asm(13):: warning: Bytes lost
+main.asm(14):: warning: Bytes lost
 main.asm(15):: error: Too many arguments: "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
 error: Too many arguments: 128
-error: Bytes lost
+warning: Bytes lost
 error: Expression expected
 error: Expression expected
 error: Expression expected
@@ -66,6 +66,6 @@ error: Expression expected
 error: Expression expected
 error: Expression expected
 error: Expression expected
-error: Bytes lost
-error: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
 error: Too many arguments: "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"

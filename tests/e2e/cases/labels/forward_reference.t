@@ -1,7 +1,6 @@
 # A value that uses a label defined further down is a forward reference:
-# reported in pass 1 only, for EQU, DEFL and the size of a field, and the
+# a warning in pass 1 only, for EQU, DEFL and the size of a field, and the
 # value settles from pass 2 on.
-exit: 2
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
 z equ w+1
@@ -10,12 +9,12 @@ f # w
 g # 1
 w equ 3
 === stdout
-@passes 3 3 3
-Errors: 3, warnings: 0, compiled: 6 lines, work time: <TIME> seconds.
+@passes 0 0 0
+Errors: 0, warnings: 3, compiled: 6 lines, work time: <TIME> seconds.
 === stderr
-main.asm(1):: error: Forward reference
-main.asm(2):: error: Forward reference
-main.asm(3):: error: Forward reference
+main.asm(1):: warning: Forward reference
+main.asm(2):: warning: Forward reference
+main.asm(3):: warning: Forward reference
 === out syms.txt text
 w: equ 0x00000003
 z: equ 0x00000004

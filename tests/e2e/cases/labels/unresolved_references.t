@@ -2,8 +2,8 @@
 # pass 3 only, quoting the name as composed: with the module prefix for a
 # plain name (after the top-level fallback failed too), without it for '@',
 # under the module and the parent label for a local name. Only the plain
-# misses count as forward references. Every name tried gets an entry, which
-# the symbol file shows with the value 0.
+# misses count as forward references (warnings of pass 1). Every name tried
+# gets an entry, which the symbol file shows with the value 0.
 exit: 2
 args: --nologo --sym=syms.txt main.asm
 === file main.asm
@@ -13,11 +13,11 @@ y equ phantom+@nowhere+.local
 z equ @nowhere+.local
  ENDMODULE
 === stdout
-@passes 2 2 8
-Errors: 8, warnings: 0, compiled: 6 lines, work time: <TIME> seconds.
+@passes 0 0 6
+Errors: 6, warnings: 2, compiled: 6 lines, work time: <TIME> seconds.
 === stderr
-main.asm(1):: error: Forward reference
-main.asm(3):: error: Forward reference
+main.asm(1):: warning: Forward reference
+main.asm(3):: warning: Forward reference
 main.asm(1):: error: Label not found: ghost
 main.asm(3):: error: Label not found: m.phantom
 main.asm(3):: error: Label not found: nowhere

@@ -6,5 +6,5 @@ exit: 4
 === file src/main.asm
  nop
 === stderr
-(0):: error: File outside the source and include folders (--safe): out.lst
+error: File outside the source and include folders (--safe): out.lst
 === nofile out.lst

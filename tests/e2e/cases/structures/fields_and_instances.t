@@ -2,8 +2,8 @@
 # defaults or the values given (empty values keep the default; a negative
 # value gives its low bytes and the next fields still follow; '$' is the
 # record's start) and defines the label and one label per field at the
-# record's addresses. The last field label defined, at ENDS or by an
-# instance, is the parent of the local labels after it.
+# record's addresses. The last field label defined at ENDS is the parent of
+# the local labels after it; after an instance with a label, that label is.
 args: --nologo --sym=out.sym --raw=out.bin main.asm
 === file main.asm
  org 8000h
@@ -37,7 +37,7 @@ p2.y: equ 0x00008004
 p3: equ 0x00008006
 p3.x: equ 0x00008006
 p3.y: equ 0x00008007
-p3.y.loc: equ 0x00008009
+p3.loc: equ 0x00008009
 p4: equ 0x00008009
 p4.x: equ 0x00008009
 p4.y: equ 0x0000800A

@@ -1,7 +1,8 @@
 # The messages of an instance: an instance label that is no valid name (the
-# record is still emitted), field values out of range, a missing closing
-# brace, and an instance that moved after pass 1: its labels keep their
-# first value and pass 3 reports the difference.
+# record is still emitted), field values out of range (warnings), a missing
+# closing brace. The last instance moves after pass 1 (the DS before it
+# counts a label defined further down) and its labels take the settled
+# address, as address labels do, without a report.
 exit: 2
 args: --nologo --sym=out.sym --raw=out.bin main.asm
 === file main.asm
@@ -15,8 +16,8 @@ q pt {1,2
 p1 pt
 n equ 2
 === stdout
-@passes 3 9 18
-Errors: 24, warnings: 0, compiled: 10 lines, work time: <TIME> seconds.
+@passes 3 7 11
+Errors: 15, warnings: 6, compiled: 10 lines, work time: <TIME> seconds.
 === stderr
 main.asm(5):: error: Illegal labelname: a+b
 main.asm(5):: error: Illegal labelname: a+b.x
@@ -24,23 +25,20 @@ main.asm(5):: error: Illegal labelname: a+b.y
 main.asm(5):: error: Invalid labelname: a+b
 main.asm(5):: error: Invalid labelname: a+b.x
 main.asm(5):: error: Invalid labelname: a+b.y
-main.asm(5):: error: Bytes lost
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: closing } missing
 main.asm(5):: error: Invalid labelname: a+b
 main.asm(5):: error: Invalid labelname: a+b.x
 main.asm(5):: error: Invalid labelname: a+b.y
-main.asm(5):: error: Bytes lost
-main.asm(5):: error: Bytes lost
+main.asm(5):: warning: Bytes lost
+main.asm(5):: warning: Bytes lost
 main.asm(6):: error: closing } missing
-main.asm(8):: error: Label has different value in pass 2: p1
-main.asm(8):: error: Label has different value in pass 2: p1.x
-main.asm(8):: error: Label has different value in pass 2: p1.y
 error: Invalid labelname: a+b
 error: Invalid labelname: a+b.x
 error: Invalid labelname: a+b.y
-error: Bytes lost
-error: Bytes lost
+warning: Bytes lost
+warning: Bytes lost
 error: closing } missing
 === out out.bin
 7F FF 7F  01 02 00  00 00  01 02 00
@@ -52,6 +50,6 @@ q: equ 0x00000003
 q.x: equ 0x00000003
 q.y: equ 0x00000004
 n: equ 0x00000002
-p1: equ 0x00000006
-p1.x: equ 0x00000006
-p1.y: equ 0x00000007
+p1: equ 0x00000008
+p1.x: equ 0x00000008
+p1.y: equ 0x00000009

@@ -1,6 +1,6 @@
 # Every line gives its own messages, each shown in the passes of its class
 # (the pass-2 ones first, then pass 3, then pass 4 in the short form), and
-# the bytes that the line still emits.
+# the bytes that the line still emits. Lost bytes are warnings.
 args: --nologo --raw=out.bin main.asm
 exit: 2
 === file main.asm
@@ -44,8 +44,8 @@ C5                  ; line 21
 00                  ; line 23
 78                  ; line 24
 === stdout
-@passes 0 13 38
-Errors: 63, warnings: 0, compiled: 25 lines, work time: <TIME> seconds.
+@passes 0 10 32
+Errors: 54, warnings: 9, compiled: 25 lines, work time: <TIME> seconds.
 === stderr
 main.asm(2):: error: Offset out of range
 main.asm(5):: error: [RST] Illegal operand:  rst 7
@@ -57,9 +57,9 @@ main.asm(11):: error: [RL] Illegal operand: 5
 main.asm(12):: error: [SET] Illegal operand: i
 main.asm(13):: error: [JR] Illegal condition
 main.asm(15):: error: [DJNZ] Target out of range (4069)
-main.asm(16):: error: [JP] Bytes lost
-main.asm(17):: error: [CALL] Bytes lost
-main.asm(19):: error: Bytes lost
+main.asm(16):: warning: [JP] Bytes lost
+main.asm(17):: warning: [CALL] Bytes lost
+main.asm(19):: warning: Bytes lost
 main.asm(1):: error: Unrecognized instruction: Nop
 main.asm(2):: error: Offset out of range
 main.asm(3):: error: Illegal instruction:  ld h,ixl
@@ -75,10 +75,10 @@ main.asm(12):: error: [SET] Illegal operand: i
 main.asm(13):: error: [JR] Illegal condition
 main.asm(14):: error: [JR] Target out of range (4071)
 main.asm(15):: error: [DJNZ] Target out of range (4069)
-main.asm(16):: error: [JP] Bytes lost
-main.asm(17):: error: [CALL] Bytes lost
+main.asm(16):: warning: [JP] Bytes lost
+main.asm(17):: warning: [CALL] Bytes lost
 main.asm(18):: error: Operand expected
-main.asm(19):: error: Bytes lost
+main.asm(19):: warning: Bytes lost
 main.asm(20):: error: Operand expected
 main.asm(21):: error: Unexpected: junk
 main.asm(22):: error: Unrecognized instruction: 1abc
@@ -100,10 +100,10 @@ error: [SET] Illegal operand: i
 error: [JR] Illegal condition
 error: [JR] Target out of range (4071)
 error: [DJNZ] Target out of range (4069)
-error: [JP] Bytes lost
-error: [CALL] Bytes lost
+warning: [JP] Bytes lost
+warning: [CALL] Bytes lost
 error: Operand expected
-error: Bytes lost
+warning: Bytes lost
 error: Operand expected
 error: Unexpected: junk
 error: Unrecognized instruction: 1abc

@@ -47,10 +47,12 @@ void Deinit() {
 namespace zx::spectrum {
 
 namespace {
-// Registered in every dialect; they only work once DEVICE has selected a model.
+// Registered in every dialect. The save directives only work once DEVICE has
+// selected a model; EMPTYTAP and TAPOUT ... TAPEND work without one.
 const DirectiveRow SpectrumDirectives[] = {
     {"savetap", dirSAVETAP}, {"savehob", dirSAVEHOB}, {"savebin", dirSAVEBIN},
     {"emptytrd", dirEMPTYTRD}, {"savetrd", dirSAVETRD}, {"savesna", dirSAVESNA},
+    {"emptytap", dirEMPTYTAP}, {"tapout", dirTAPOUT}, {"tapend", dirTAPEND},
 };
 }  // namespace
 

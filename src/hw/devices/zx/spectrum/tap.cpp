@@ -2,6 +2,8 @@
 // loader at 5E00h, which then loads the screen, the extra pages and the main
 // block and starts the program. Only memory that differs from zero goes on
 // the tape, and 5B00h-5DFFh (system variables) never does.
+#include "hw/devices/zx/spectrum/tap.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,17 +16,20 @@
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
+#include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "hw/devices/zx/spectrum/tap_loaders.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
+#include "tables/labels.h"
 
 unsigned char parity = 0;  // running checksum of the block being written
 
 namespace {
 
 constexpr int LOADER_ADDRESS = 0x5E00;
+constexpr unsigned char LOADER_NAME[TAPE_NAME_LENGTH + 1] = "Loader    ";  // of every header
 constexpr int SCREEN_BYTES = 6912;  // bitmap and attributes
 constexpr int PAGE_BYTES = 0x4000;
 constexpr int PAGE_ENTRY = 5;        // page, address (2), length (2)
@@ -44,35 +49,15 @@ void writenumber(unsigned value, FILE* f) {
   for (unsigned divisor = 10000; divisor; divisor /= 10) writebyte((unsigned char)('0' + value / divisor % 10), f);
 }
 
-void WriteName(FILE* f) {
-  for (const char* p = "Loader    "; *p; ++p) writebyte((unsigned char)*p, f);
-}
-
-void WriteHeaderBlock(unsigned char type, unsigned length, unsigned param1, unsigned param2, FILE* f) {
-  writeword(19, f);
-  parity = 0;
-  writebyte(0x00, f);
-  writebyte(type, f);
-  WriteName(f);
-  writeword(length, f);
-  writeword(param1, f);
-  writeword(param2, f);
-  writebyte(parity, f);
-}
-
 // A data block, after a code header when withHeader is set.
 void writecode(const unsigned char* data, unsigned length, unsigned address, bool withHeader, FILE* f) {
-  if (withHeader) WriteHeaderBlock(3, length, address, 0, f);
-  writeword(length + 2, f);
-  parity = 0;
-  writebyte(0xFF, f);
-  for (unsigned i = 0; i < length; ++i) writebyte(data[i], f);
-  writebyte(parity, f);
+  if (withHeader) WriteHeaderBlock(3, LOADER_NAME, length, address, 0, f);
+  WriteDataBlock(0xFF, data, length, f);
 }
 
 // 10 CLEAR VAL "24063": CLS: LOAD "" CODE: RANDOMIZE USR VAL "24064"
 void WriteBasicLoader(FILE* f) {
-  WriteHeaderBlock(0, 32, 10, 32, f);
+  WriteHeaderBlock(0, LOADER_NAME, 32, 10, 32, f);
   writeword(34, f);
   parity = 0;
   writebyte(0xFF, f);
@@ -219,30 +204,74 @@ void Save128K(FILE* f, unsigned short start) {
 
 }  // namespace
 
-bool SaveTAP_ZX(const char* fname, unsigned short start) {
-  CheckFileAccess(fname);
-  FILE* f = fopen(fname, "wb");
-  if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
-  WriteBasicLoader(f);
-  if (!strcmp(DeviceID, "ZXSPECTRUM48")) Save48K(f, start);
-  else Save128K(f, start);
+FILE* OpenTapeFile(const char* name, bool append) {
+  CheckFileAccess(name);
+  return fopen(name, append ? "ab" : "wb");
+}
+
+bool CloseTapeFile(FILE* f) {
   // The blocks go through the stream's buffer: a failed write shows in its
   // error flag or, for the last buffer, when the file is closed.
   bool ok = !ferror(f);
   if (fclose(f) != 0) ok = false;
+  return ok;
+}
+
+void WriteHeaderBlock(unsigned char type, const unsigned char* name, unsigned length, unsigned param1, unsigned param2,
+                      FILE* f) {
+  writeword(19, f);
+  parity = 0;
+  writebyte(0x00, f);
+  writebyte(type, f);
+  for (int i = 0; i < TAPE_NAME_LENGTH; ++i) writebyte(name[i], f);
+  writeword(length, f);
+  writeword(param1, f);
+  writeword(param2, f);
+  writebyte(parity, f);
+}
+
+void WriteDataBlock(unsigned char flag, const unsigned char* data, unsigned length, FILE* f) {
+  writeword(length + 2, f);
+  parity = 0;
+  writebyte(flag, f);
+  for (unsigned i = 0; i < length; ++i) writebyte(data[i], f);
+  writebyte(parity, f);
+}
+
+bool SaveTAP_ZX(const char* fname, unsigned short start) {
+  FILE* f = OpenTapeFile(fname, false);
+  if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
+  WriteBasicLoader(f);
+  if (!strcmp(DeviceID, "ZXSPECTRUM48")) Save48K(f, start);
+  else Save128K(f, start);
+  bool ok = CloseTapeFile(f);
   if (!ok) Error(msg::WriteError, fname, EStatus::FromPass3OncePerLine);
   return ok;
 }
 
 // SAVETAP filename [, start]
+// SAVETAP filename, type, ...  (one block appended, see tap_blocks.cpp)
 void dirSAVETAP() {
   bool write = pass == 3 && DeviceID;
   if (pass == 3 && !DeviceID)
     Error("SAVETAP only allowed in real device emulation mode (See DEVICE)", nullptr, EStatus::FromPass2);
   std::unique_ptr<char[]> name(GetFileName(lp));
+  if (IsTypedSaveTap(lp)) return SaveTapBlock(name.get(), write);
+  const bool loneType = IsLoneTapeType(lp);
+  IsLabelNotFound = 0;
   unsigned short start;
   const SaveStartMessages messages = {"[SAVETAP] Syntax error. No parameters", "[SAVETAP] Syntax error",
                                       "[SAVETAP] Negative values are not allowed"};
-  if (!ReadSaveStart(messages, true, start) || !write) return;
-  SaveTAP_ZX(name.get(), start);
+  if (!ReadSaveStart(messages, true, start)) return;
+  // More operands after the start make a typed block whose type is missing;
+  // the rest of the line goes with the report.
+  if (comma(lp)) {
+    Error("[SAVETAP] Tape block type expected", bp, EStatus::FromPass3);
+    lp += strlen(lp);
+    return;
+  }
+  // "SAVETAP file,CODE" where no label CODE exists is a typed block that
+  // lacks its operands: the tape is left alone.
+  if (loneType && IsLabelNotFound) return Error("[SAVETAP] Syntax error. No parameters", bp, EStatus::FromPass3);
+  if (write) SaveTAP_ZX(name.get(), start);
 }

@@ -121,7 +121,7 @@ void CopyMemory(unsigned char* dest, aint start, aint length) {
 }  // namespace
 
 HobetaFilename GetHobetaFileName(char*& p) {
-  std::unique_ptr<char[]> text(GetString(p));
+  std::unique_ptr<char[]> text(GetFileName(p));
   const char* dot = strchr(text.get(), '.');
   size_t nameLength = dot ? (size_t)(dot - text.get()) : strlen(text.get());
   HobetaFilename name(text.get(), nameLength < 8 ? nameLength : 8);
