@@ -98,8 +98,10 @@ bool SafeName(const std::string& name) {
 
 // Options an input may ask for: flags, and options whose value is a plain name or a number.
 // clang-format off
-const char* const Flags[] = {"--tarvex-mode", "--kelvo-mode", "--dirbol", "--reversepop", "--dos866", "--lstlab",
-                             "--fullpath", "--default-cpu=Z80", "--default-cpu=Z80-STRICT"};
+const char* const Flags[] = {
+    "--tarvex-mode", "--kelvo-mode", "--dirbol", "--reversepop", "--dos866", "--lstlab", "--lst", "--fullpath",
+    "--zxnext", "--zxnext=cspect", "--nofakes", "--syntax=a", "--msg=war", "--msg=err",
+    "--default-cpu=Z80", "--default-cpu=Z80-STRICT"};
 const char* const NamedValues[] = {"--lst=", "--sym=", "--exp=", "--raw=", "--inc=", "-I"};
 // clang-format on
 
