@@ -71,7 +71,7 @@ def main():
         return 0
     inputs += sorted(p for p in glob.glob(os.path.join(FINDINGS, '*'))
                      if os.path.basename(p).startswith(('crash-', 'oom-')))
-    env = dict(os.environ, ZELMAR_FUZZ_CHILD_SECONDS='30')
+    env = dict(os.environ, ZELMAR_FUZZ_CHILD_SECONDS='30', ZELMAR_FUZZ_RSS_MB='1024')
     proc = subprocess.run([args.replay] + inputs, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     out = proc.stdout.decode('latin-1')
     if proc.returncode != 0:

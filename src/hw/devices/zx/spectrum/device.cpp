@@ -88,8 +88,26 @@ CDevice* FindInstance(const char* name) {
   return nullptr;
 }
 
+// An instance that is neither the first of its model (which the upper-case
+// name returns to) nor the selected one can never be reached again; a lower-
+// case DEVICE in a repeat block would otherwise keep one such instance, and
+// its memory, per repetition. They are destroyed before a new one is built.
+void DropUnreachableInstances() {
+  for (CDevice** place = &Devices; *place;) {
+    CDevice* device = *place;
+    if (device == Device || FindInstance(device->ID) == device) {
+      place = &device->Next;
+      continue;
+    }
+    *place = device->Next;
+    device->Next = nullptr;  // the destructor would take the rest of the list along
+    delete device;
+  }
+}
+
 // Builds a new instance of the model and appends it to the list.
 CDevice* AppendInstance(const ModelRow& model) {
+  DropUnreachableInstances();
   CDevice* parent = nullptr;
   CDevice** place = &Devices;
   while (*place) {
