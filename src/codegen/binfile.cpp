@@ -10,11 +10,13 @@
 #include "codegen/emit_step.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
+#include "io/output_guard.h"
 
 namespace CodeGen {
 
@@ -32,6 +34,8 @@ FILE* OpenBinary(const char* fileName, const char* shown, uint64_t& fileSize) {
   char* path = GetPath(fileName, fileName[0] != '<');
   CheckFileAccess(path);
   int fd = *path ? open(path, O_RDONLY | O_NONBLOCK) : -1;
+  if (fd >= 0) NoteSourceFile(path, shown);
+  CountText(FILE_OPEN_COST);
   delete[] path;
   FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
   if (!file && fd >= 0) close(fd);
@@ -52,6 +56,7 @@ void ReadExactly(FILE* file, unsigned char* to, size_t count) {
 // so that the limit test stops at the end of memory.
 void CountOnly(uint64_t count) {
   if (!DeviceID) return AdvanceCounters((aint)(uint32_t)count);
+  CountEmitted(count);
   for (uint64_t i = 0; i < count; ++i) {
     RamLimit(2);
     AdvanceCounters(1);
@@ -84,6 +89,7 @@ void EmitRest(FILE* file) {
   for (;;) {
     size_t got = fread(WriteBuffer, 1, DESTBUFLEN, file);
     if (ferror(file)) Error(msg::ReadError, nullptr, EStatus::Fatal, 3);
+    CountEmitted((uint32_t)got);
     WBLength = (int)got;
     if (DeviceID) StoreChunkInDevice(WBLength);
     else AdvanceCounters((aint)got);

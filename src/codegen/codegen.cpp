@@ -8,6 +8,7 @@
 #include "codegen/emit_step.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
@@ -47,6 +48,7 @@ void RamLimit(int exitStatus) {
 }
 
 void StepByte(int value, int limitExitStatus, bool store) {
+  CountEmitted(1);
   if (pass != 3) {
     if (DeviceID) RamLimit(2);
     AdvanceCounters(1);
@@ -114,6 +116,7 @@ void EmitBytes(int* list) {
     aint count = 0;
     for (; list[count] != -1; ++count)
       if (nEB < EB_MAX) EB[nEB++] = list[count];
+    CountEmitted((uint32_t)count);
     return AdvanceCounters(count);
   }
   EmitEachByte(list);
@@ -130,9 +133,11 @@ void EmitWords(int* list) {
 namespace {
 
 // A fill without a device: the counters move at once and in pass 3 the
-// output buffer is filled in whole runs.
+// output buffer is filled in whole runs. Only the filling is work that the
+// bound on emitted bytes counts, and it counts before the first byte.
 void FillPlain(unsigned char byte, unsigned length) {
   if (pass == 3) {
+    CountEmitted(length);
     for (unsigned left = length; left;) {
       unsigned run = (unsigned)(DESTBUFLEN - WBLength);
       if (run > left) run = left;

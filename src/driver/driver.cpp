@@ -8,10 +8,12 @@
 #include "driver/console.h"
 #include "driver/count_defines.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "driver/version.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "parser/parser.h"
 #include "tables/defines.h"
@@ -45,6 +47,7 @@ void PrintPassStatus() {
 }
 
 void InitPass(int p) {
+  ResetPassBounds();
   DvioInit();
   CodeGen::Init();
   Parse::Init();
@@ -66,6 +69,7 @@ void InitPass(int p) {
 
 // Buffered output reaches the disk before the process ends.
 void ExitASM(int status) {
+  CommitListingFile();
   if (OutputFilesOpen) {
     OutputFilesOpen = false;
     Close();

@@ -16,6 +16,7 @@ enum class EStatus {
 
 extern int ErrorCount;
 extern int WarningCount;
+extern int MaxErrors;
 extern char ErrorLine[4096];
 extern int PreviousErrorLine;
 extern bool IsSkipErrors;
@@ -24,6 +25,13 @@ extern bool IsSkipErrors;
 void Error(const char* message, const char* bad, EStatus status = EStatus::FromPass2, int exitStatus = 2);
 // Reports a warning.
 void Warning(const char* message, const char* bad, EStatus status = EStatus::FromPass2);
+
+// What the reports need from the program around them, installed by the
+// driver at start-up: the number of the pass being run, which decides where a
+// report is shown and in which form, and the fatal stop, which ends the
+// process. Until then reports take the form of the time before pass 1, and a
+// fatal one ends the process at once.
+void InstallReportHooks(const int* passNumber, void (*fatalStop)(int exitStatus));
 
 // Writes a finished report to the listing (when open) and, when the --msg
 // level shows its kind, to standard error.

@@ -13,6 +13,7 @@
 #include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
 #include "driver/version.h"
@@ -21,6 +22,7 @@
 #include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "io/listing.h"
 #include "io/output.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "parser/parser.h"
 #include "tables/defines.h"
@@ -62,6 +64,7 @@ void AppendLabelTableToListing() {
 // what the pass before left.
 void RunPasses() {
   int commandLineEncoding = Options::ConvertEncoding;
+  CheckCommandLineOutputs();
   InitPass(1);
   OpenList();
   AssembleSources();
@@ -71,6 +74,7 @@ void RunPasses() {
     ++pass;
     InitPass(pass);
     if (pass == 3) {
+      CommitListingFile();
       OpenDest();
       OutputFilesOpen = true;
     }
@@ -101,6 +105,8 @@ void PrintSummary(unsigned long startTicks) {
 }  // namespace
 
 int main(int argc, const char** argv) {
+  InstallReportHooks(&pass, ExitASM);
+  InstallMemoryHandler();
   if (argc == 1) {
     ShowLogo();
     ShowCopyright();

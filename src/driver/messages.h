@@ -11,6 +11,15 @@ inline constexpr char ErrorOpeningFile[] = "Error opening file";
 inline constexpr char UnexpectedEndOfFile[] = "Unexpected end of file";
 inline constexpr char LineTooLong[] = "Line too long";
 inline constexpr char OverFilesNested[] = "Over 20 files nested";
+inline constexpr char TooManyErrors[] = "Too many errors";
+inline constexpr char TooManyWarnings[] = "Too many warnings, the rest are counted but not shown";
+
+// Bounds on the work of one pass and on the files of one run.
+inline constexpr char TooManyLines[] = "Over 2097152 lines of source, macros and repeat blocks in one pass";
+inline constexpr char TooMuchText[] = "Over 67108864 characters of source, macros and repeat blocks in one pass";
+inline constexpr char TooManyBytes[] = "Over 16777216 bytes emitted in one pass";
+inline constexpr char TooManyFilesWritten[] = "Over 1024 files written in one run";
+inline constexpr char TooMuchDeviceMemory[] = "Over 268435456 bytes of device memory in one run";
 
 // Scanning and expressions.
 inline constexpr char SyntaxError[] = "Syntax error";
@@ -56,9 +65,16 @@ inline constexpr char DupSyntaxError[] = "[DUP/REPT] Syntax error";
 inline constexpr char EndRepeatWithoutRepeat[] = "[EDUP/ENDR] End repeat without repeat";
 inline constexpr char RepeatNotClosed[] = "[DUP/REPT] Repeat block not closed";
 inline constexpr char ReplaysNestedTooDeep[] = "Over 128 macro expansions or repeat blocks nested";
-inline constexpr char TooManyReplayedLines[] = "Over 16777216 lines of macros and repeat blocks in one pass";
 inline constexpr char DisplaySyntaxError[] = "[DISPLAY] Syntax error";
 inline constexpr char OptSyntaxError[] = "[OPT] Syntax error";
+
+// Output files that would overwrite an input or another output of the run.
+inline constexpr char OutputIsSource[] = "Output file is also a source file";
+inline constexpr char OutputIsOtherOutput[] = "Output file is also another output file";
+
+// Structures.
+inline constexpr char StructureTooLarge[] = "[STRUCT] Structure larger than 65536 bytes";
+inline constexpr char StructureTooManyEntries[] = "[STRUCT] Structure of more than 1048576 members or field labels";
 
 // ZX Spectrum file formats.
 inline constexpr char ErrorOpeningFileForWriting[] = "Error opening file for writing";

@@ -14,6 +14,7 @@
 #include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/cpu/cpu.h"
 
@@ -99,6 +100,7 @@ const OptionRow OptionTable[] = {
     {"sld",         Kind::Optional, NoteSourceLevelDebug},
     {"nofakes",     Kind::Flag,  [](const std::string&) { DefaultCpu = (int)hw::cpu::ID::Z80_STRICT; return true; }},
     {"syntax",      Kind::Value, SetSyntax},
+    {"max-errors",  Kind::Value, SetMaxErrors},
     {"safe",        Kind::Flag,  [](const std::string&) { IsSafeMode = true; return true; }},
     {"lua-memory",  Kind::Value, SetLuaMemory},
 };

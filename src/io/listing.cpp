@@ -9,7 +9,7 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
-#include "driver/safe_mode.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 
 FILE* FP_ListingFile = nullptr;  // the listing, from pass 1 to the final Close
@@ -106,8 +106,8 @@ void EndOfListedLine() {
 
 void OpenList() {
   if (Options::ListingFName.empty()) return;
-  CheckFileAccess(Options::ListingFName.c_str());
-  FP_ListingFile = fopen(Options::ListingFName.c_str(), "w");
+  CheckOutputPath(Options::ListingFName.c_str(), OutputKind::Listing);
+  FP_ListingFile = OpenListingFile(Options::ListingFName.c_str());
   if (!FP_ListingFile) Error(msg::ErrorOpeningFile, Options::ListingFName.c_str(), EStatus::Fatal, 4);
 }
 

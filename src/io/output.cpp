@@ -7,9 +7,9 @@
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
-#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 
 unsigned char WriteBuffer[DESTBUFLEN];  // bytes waiting for WriteDest, filled in pass 3
 int WBLength = 0;                       // bytes in WriteBuffer
@@ -87,7 +87,7 @@ void OpenDest(int mode) {
     Options::NoDestinationFile = false;
   } else {
     const char* name = Options::DestionationFName.c_str();
-    CheckFileAccess(name);
+    CheckOutputPath(name, OutputKind::Output);
     if (mode != 0 && FileExists(name)) {
       FP_Output = fopen(name, "r+b");
       if (FP_Output && fseek(FP_Output, 0, mode == 1 ? SEEK_SET : SEEK_END) != 0)
@@ -98,7 +98,7 @@ void OpenDest(int mode) {
     if (!FP_Output) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, -4);
   }
   if (!FP_RAW && !Options::RAWFName.empty()) {
-    CheckFileAccess(Options::RAWFName.c_str());
+    CheckOutputPath(Options::RAWFName.c_str(), OutputKind::Raw);
     FP_RAW = fopen(Options::RAWFName.c_str(), "wb");
     if (!FP_RAW) Error(msg::ErrorOpeningFile, Options::RAWFName.c_str(), EStatus::Fatal, -4);
   }
@@ -133,7 +133,7 @@ void Close() {
 
 void WriteExp(const char* name, aint value) {
   if (!FP_ExportFile) {
-    CheckFileAccess(Options::ExportFName.c_str());
+    CheckOutputPath(Options::ExportFName.c_str(), OutputKind::Export);
     FP_ExportFile = fopen(Options::ExportFName.c_str(), "w");
     if (!FP_ExportFile) Error(msg::ErrorOpeningFile, Options::ExportFName.c_str(), EStatus::Fatal, 4);
   }
@@ -146,7 +146,7 @@ void WriteExp(const char* name, aint value) {
 }
 
 bool SaveBinary(const char* path, unsigned start, unsigned length) {
-  CheckFileAccess(path);
+  CheckOutputPath(path, OutputKind::MemoryImage);
   FILE* file = fopen(path, "wb");
   if (!file) Error(msg::ErrorOpeningFile, path, EStatus::Fatal, 4);
   if (start <= 0xFFFF && ((uint64_t)start + length > 0xFFFF || !length)) length = 0x10000 - start;

@@ -14,10 +14,12 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/script_block.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
@@ -62,6 +64,7 @@ bool HaveByte() {
   RL_Readed = (int)fread(rlbuf, 1, RL_CHUNK, FP_Input);
   rlpbuf = rlbuf;
   if (ferror(FP_Input)) Error(msg::ErrorOpeningFile, filename, EStatus::Fatal, 4);
+  CountText(RL_Readed);
   return RL_Readed > 0;
 }
 
@@ -94,6 +97,12 @@ void PutChar(char c) {
 }
 
 void FinishLine() { *rlppos = 0; }
+
+// Ends a statement taken from the file: one more line of the pass's bound.
+void FinishStatement() {
+  FinishLine();
+  CountSourceLine();
+}
 
 // Starts a logical line. One that continues a physical line after a colon
 // starts with a blank, so that its first word is not taken for a label.
@@ -265,7 +274,7 @@ bool ParseStatement() {
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
   if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
-  FinishLine();
+  FinishStatement();
   if (!rlsplitcounted) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -280,7 +289,7 @@ bool EndPhysicalLine(char c, bool parse) {
 // line is counted here, so that every statement of it carries its number.
 bool EndStatementAtColon(bool parse) {
   SkipColons();
-  FinishLine();
+  FinishStatement();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -306,6 +315,7 @@ bool ColonBeforeBlank(bool parse) {
     rlspace = true;
     return true;
   }
+  CountSourceLine();
   if (rlnewline) {
     AdvanceLineCounters();
     rlnewline = false;
@@ -319,7 +329,7 @@ bool ColonBeforeBlank(bool parse) {
 // The text left at the end of the file is a last logical line; it is counted
 // only when its physical line has not been counted yet.
 void EndOfFile(bool parse) {
-  FinishLine();
+  FinishStatement();
   if (rlnewline) AdvanceLineCounters();
   rlnewline = true;
   rlsplitcounted = false;
@@ -333,6 +343,7 @@ bool NextBlockLine() {
   if (!IsRunning) return false;
   if (lijst) {
     if (!lijstp) return false;
+    CountReplayedLine(lijstp->string);
     CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
     return true;
@@ -478,6 +489,8 @@ void OpenFile(const char* name, bool currentDirFirst) {
   CheckFileAccess(path);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+  NoteSourceFile(path, name);
+  CountText(FILE_OPEN_COST);
 
   int savedLine = CurrentLocalLine;
   std::string savedName = filename;

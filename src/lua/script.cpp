@@ -25,6 +25,7 @@ extern "C" {
 #include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "io/script_block.h"
 #include "lua/lua.h"
@@ -304,6 +305,7 @@ void dirINCLUDELUA() {
   const bool outerCount = ScriptLinesCount;
   LuaLine = CurrentLocalLine;
   ScriptLinesCount = true;
+  NoteSourceFile(path.get(), name.get());
   const std::string source = std::string("@") + path.get();
   CheckFileAccess(path.get());
   if (lua::LoadScriptFile(LUA, path.get())) _lua_showerror();

@@ -12,6 +12,7 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "hw/cpu/cpu.h"
@@ -308,7 +309,7 @@ void RepeatStatement(aint count) {
   bool savedListmacro = listmacro;
   listmacro = true;
   for (aint i = 0; i < count; ++i) {
-    CountReplayedLine();
+    CountReplayedLine(statement);
     memcpy(line, statement, n + 2);
     Parse::LineSafe(true);
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "modes/kelvo/rewrite.h"
 #include "parser/expression.h"
 #include "parser/lexer.h"
@@ -148,7 +149,11 @@ const char* SelectCell(Step& s, CStringsList* cells) {
     Error("Number of cell must be positive", nullptr, EStatus::FromPass3OncePerLine);
     return nullptr;
   }
-  for (; cells && index; --index) cells = cells->next;
+  // The cells are a list: each one passed is work that the line's length
+  // does not show.
+  int64_t passed = 0;
+  for (; cells && index; --index, ++passed) cells = cells->next;
+  CountText(passed);
   if (!cells) {
     Error("Cell of array not found", nullptr, EStatus::FromPass3OncePerLine);
     return nullptr;
@@ -294,6 +299,9 @@ char* RunSteps(char* text, bool odd) {
   for (;;) {
     char* out = odd ? sline : sline2;
     if (!RunStep(text, out, odd)) return out;
+    // A step that replaced something is followed by another over its whole
+    // result: a chain of defines costs a line length per step.
+    CountText((int64_t)strlen(out));
     text = out;
     odd = !odd;
   }

@@ -6,14 +6,14 @@
 
 #include "driver/errors.h"
 #include "driver/messages.h"
-#include "driver/safe_mode.h"
 #include "io/listing.h"
+#include "io/output_guard.h"
 #include "tables/labels.h"
 
 namespace {
 
-FILE* CreateDumpFile(const Filename& file) {
-  CheckFileAccess(file.c_str());
+FILE* CreateDumpFile(const Filename& file, OutputKind kind) {
+  CheckOutputPath(file.c_str(), kind);
   FILE* f = fopen(file.c_str(), "w");
   if (!f) Error(msg::ErrorOpeningFile, file.c_str(), EStatus::Fatal, -4);
   return f;
@@ -45,7 +45,7 @@ void CLabelTable::Dump(std::ostream& out) const {
 // Addresses are shown as page:offset of the default 128K layout (pages 5, 2
 // and 0 at 4000h, 8000h and C000h), whatever the device maps.
 void CLabelTable::DumpForUnreal(const Filename& file) const {
-  FILE* f = CreateDumpFile(file);
+  FILE* f = CreateDumpFile(file, OutputKind::LabelList);
   for (int i = 1; i < nextLocation; ++i) {
     const CLabelTableEntry& e = entries[i];
     if (!IsDefined(e)) continue;
@@ -62,7 +62,7 @@ void CLabelTable::DumpForUnreal(const Filename& file) const {
 }
 
 void CLabelTable::DumpSymbols(const Filename& file) const {
-  FILE* f = CreateDumpFile(file);
+  FILE* f = CreateDumpFile(file, OutputKind::Symbols);
   for (int i = 1; i < nextLocation; ++i) {
     const CLabelTableEntry& e = entries[i];
     if (!e.name || !isalpha((unsigned char)e.name[0])) continue;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
@@ -20,7 +21,6 @@
 #include "tables/labels.h"
 
 CMacroTable MacroTable;  // macros of the current pass
-int ReplayedLines = 0;   // lines replayed in this pass, reset by the pass start
 int ReplayDepth = 0;     // macro expansions and repeat replays now running
 
 namespace {
@@ -60,6 +60,7 @@ bool ReadArgument(char*& p) {
 bool BindArguments(const CMacroTableEntry& macro, char*& p) {
   for (CStringsList* param = macro.params; param; param = param->next) {
     if (!ReadArgument(p)) return false;
+    CountText(TABLE_ENTRY_COST);
     MacroDefineTable.AddMacro(param->string, argText.c_str());
     SkipBlanks(p);
     if (!param->next) break;
@@ -107,9 +108,9 @@ void ReplayBody(CStringsList* body) {
   lijstp = body;
   ++ReplayDepth;
   while (lijstp && IsRunning) {
+    CountReplayedLine(lijstp->string);
     CopyCut(line, LINEMAX, lijstp->string);
     lijstp = lijstp->next;
-    CountReplayedLine();
     Parse::LineSafe(true);
   }
   --ReplayDepth;
@@ -143,13 +144,7 @@ CMacroTable::CMacroTable() : macros(nullptr) { memset(firstCharUsed, 0, sizeof f
 
 CMacroTable::~CMacroTable() { delete macros; }
 
-// Runs at a pass start, when no body is being replayed.
-void CountReplayedLine() {
-  if (++ReplayedLines > MAX_REPLAYED_LINES) Error(msg::TooManyReplayedLines, nullptr, EStatus::Fatal, 2);
-}
-
 void CMacroTable::Init() {
-  ReplayedLines = 0;
   memset(firstCharUsed, 0, sizeof firstCharUsed);
   byName.clear();
   delete macros;

@@ -43,11 +43,4 @@ class CMacroTable {
 extern int ReplayDepth;
 constexpr int MAX_REPLAY_DEPTH = 128;  // the number in msg::ReplaysNestedTooDeep
 
-// Lines replayed from macros, repeat blocks and the ".N" prefix in one pass
-// are counted, so that a repetition without end (or of billions of lines)
-// stops with a message instead of running for hours.
-extern int ReplayedLines;
-constexpr int MAX_REPLAYED_LINES = 1 << 24;  // the number in msg::TooManyReplayedLines
-void CountReplayedLine();
-
 extern CMacroTable MacroTable;

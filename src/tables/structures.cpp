@@ -2,6 +2,7 @@
 // and instances that emit one record and define its labels.
 #include "tables/structures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
@@ -74,6 +76,7 @@ bool TakeChar(char*& p, char c) {
 // pass 1, an offset may be a forward reference), compared with the value
 // settled in pass 2 in the third.
 void DefineStructureLabel(const std::string& text, aint value) {
+  CountText(TABLE_ENTRY_COST + (int64_t)text.size());
   char* name = ValidateLabel(text.c_str());
   if (!name) {
     Error("Illegal labelname", text.c_str(), EStatus::FirstPass);
@@ -175,6 +178,17 @@ void AddNested(CStructure* st) {
     Error("[STRUCT] Use structure itself", nullptr, EStatus::FromPass3OncePerLine);
     return;
   }
+  // A refused structure is not copied: its use is reported, and the
+  // structure being defined stays small.
+  if (other->tooLarge) {
+    Error(other->Refusal(), other->name, EStatus::FirstPass);
+    lp += strlen(lp);
+    return;
+  }
+  if (st->tooLarge) {
+    lp += strlen(lp);
+    return;
+  }
   st->CopyLabels(other);
   st->CopyMembers(other, lp);
 }
@@ -187,7 +201,7 @@ void ReadStructMember(CStructure* st) {
       // already laid out; it aligns nothing.
       aint n = 4;
       if (!OptionalExpression(lp, n)) n = 4;
-      if (n > 0) st->size = WrapAdd(st->size, WrapSub(n, 1) & WrapNeg(st->size));
+      if (n > 0) st->Align(WrapSub(n, 1) & WrapNeg(st->size));
       break;
     }
     case SMEMBBYTE: AddField(st, kind, 1, check8); break;
@@ -227,16 +241,48 @@ CStructure::~CStructure() {
   }
 }
 
+namespace {
+
+// Reports a structure that passes a bound (once) and marks it refused.
+void RefuseStructure(CStructure* st, const char* message) {
+  if (!st->tooLarge) Error(message, st->name, EStatus::FirstPass);
+  st->tooLarge = true;
+}
+
+// True when one more member or label fits; copying counts as work.
+bool TakeEntry(CStructure* st) {
+  if (st->tooLarge) return false;
+  CountText(TABLE_ENTRY_COST);
+  if (++st->entries <= MAX_STRUCTURE_ENTRIES) return true;
+  RefuseStructure(st, msg::StructureTooManyEntries);
+  return false;
+}
+
+bool WithinSize(int64_t bytes) { return bytes <= MAX_STRUCTURE_SIZE && bytes >= -MAX_STRUCTURE_SIZE; }
+
+}  // namespace
+
 void CStructure::AddLabel(const char* label) { CopyLabel(label, size); }
 
 void CStructure::CopyLabel(const char* label, aint offset) {
+  if (!TakeEntry(this)) return;
   CStructureEntry1* entry = new CStructureEntry1{CopyText(label), offset, nullptr};
   if (labelsLast) labelsLast->next = entry;
   else labelsFirst = entry;
   labelsLast = entry;
 }
 
+// A member lies at the current size; an instance fills any gap before it
+// and then emits the member's length.
 void CStructure::AddMember(CStructureEntry2* member) {
+  const int64_t record = std::max<int64_t>(recordLength, size) + std::max<aint>(member->len, 0);
+  const int64_t after = (int64_t)size + member->len;
+  if (!TakeEntry(this) || !WithinSize(record) || !WithinSize(after)) {
+    RefuseStructure(this, msg::StructureTooLarge);
+    delete member;
+    return;
+  }
+  recordLength = (aint)record;
   if (membersLast) membersLast->next = member;
   else membersFirst = member;
   membersLast = member;
@@ -245,6 +291,16 @@ void CStructure::AddMember(CStructureEntry2* member) {
 
 void CStructure::CopyMember(CStructureEntry2* member, aint def) {
   AddMember(new CStructureEntry2{size, member->len, def, member->type, nullptr});
+}
+
+void CStructure::Align(aint gap) {
+  if (tooLarge) return;
+  if (WithinSize((int64_t)size + gap)) size = WrapAdd(size, gap);
+  else RefuseStructure(this, msg::StructureTooLarge);
+}
+
+const char* CStructure::Refusal() const {
+  return entries > MAX_STRUCTURE_ENTRIES ? msg::StructureTooManyEntries : msg::StructureTooLarge;
 }
 
 void CStructure::CopyLabels(CStructure* other) {
@@ -263,7 +319,7 @@ void CStructure::CopyMembers(CStructure* other, char*& p) {
   const aint base = size;
   AddMember(new CStructureEntry2{size, 0, 0, SMEMBPARENOPEN, nullptr});
   if (TakeChar(p, '{')) ++braces;
-  for (CStructureEntry2* m = other->membersFirst; m; m = m->next) {
+  for (CStructureEntry2* m = other->membersFirst; m && !tooLarge; m = m->next) {
     aint def = m->def;
     if (WrapSub(WrapAdd(base, m->offset), size) > 0) size = WrapAdd(base, m->offset);
     switch (m->type) {
@@ -375,6 +431,7 @@ struct Record {
 }  // namespace
 
 void CStructure::emitmembs(char*& p) {
+  CountText(entries);  // every member is visited, also those that emit nothing
   Record record;
   int braces = TakeChar(p, '{') ? 1 : 0;
   for (CStructureEntry2* m = membersFirst; m; m = m->next) {
@@ -476,6 +533,12 @@ int CStructureTable::Emit(const char* name, const char* labelText, char*& p, boo
   CStructure* st = zoek(name, global);
   if (!st) return 0;
   if (labelText) st->emitlab(labelText);
+  if (st->tooLarge) {
+    // The record was never complete: nothing is emitted, and its values are not read.
+    Error(st->Refusal(), st->name);
+    p += strlen(p);
+    return 1;
+  }
   st->emitmembs(p);
   return 1;
 }

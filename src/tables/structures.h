@@ -34,6 +34,12 @@ struct CStructureEntry2 {
   CStructureEntry2* next;
 };
 
+// A record must fit the Z80's address space, and its layout must stay small
+// enough to copy: a structure nested twice in the next, level after level,
+// would otherwise double its size and member list each time.
+constexpr int64_t MAX_STRUCTURE_SIZE = 65536;   // the number in msg::StructureTooLarge
+constexpr int MAX_STRUCTURE_ENTRIES = 1 << 20;  // the number in msg::StructureTooManyEntries
+
 class CStructure {
  public:
   CStructure(const char* nname, const char* ffullName, aint offset, CStructure* nnext);
@@ -47,6 +53,10 @@ class CStructure {
   void deflab();
   void emitlab(const char* labelText);
   void emitmembs(char*& p);
+  // Applies an alignment gap, unless (reported) it would pass the size bound.
+  void Align(aint gap);
+  // The message of a refused structure: which bound it passed.
+  const char* Refusal() const;
 
   char* name;
   char* fullName;
@@ -56,6 +66,9 @@ class CStructure {
   CStructureEntry1* labelsLast = nullptr;
   CStructureEntry2* membersFirst = nullptr;
   CStructureEntry2* membersLast = nullptr;
+  aint recordLength = 0;  // bytes an instance emits so far (more than size after a negative offset)
+  int entries = 0;        // members and field labels
+  bool tooLarge = false;  // refused: what would pass a bound was dropped and reported
 };
 
 class CStructureTable {

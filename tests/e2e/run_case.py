@@ -9,6 +9,10 @@ A case file describes one run of the assembler in a fresh, empty directory:
     args: --nologo main.asm      command-line arguments (default: --nologo main.asm)
     exit: 2                      expected exit status (default 0; -2 means 254)
     programs: zelmar             zelmar, zelmar-noscript or both (default both)
+    limit-as: 134217728          run under an address-space limit of that many bytes,
+                                 as `prlimit --as` does; the case is skipped (exit 77)
+                                 against a build with AddressSanitizer, whose shadow
+                                 memory alone needs more address space than that
 
     === file main.asm            a file written before the run, as text lines
      nop
@@ -31,8 +35,10 @@ A case file describes one run of the assembler in a fresh, empty directory:
                                  lines around the output and blanks at line ends do not count)
 
 '@passes A B C' in stdout stands for the four pass lines with the running error
-counts A, B and C of passes 1 to 3. '<TIME>' matches the work time and '<CWD>'
-the directory the case runs in. A missing
+counts A, B and C of passes 1 to 3, and '@repeat N text' in stdout or stderr for
+N lines of that text. '<TIME>' matches the work time, '<CWD>' the directory the
+case runs in, and '<N>' in stderr any decimal number (the line at which a run
+under a memory limit gives up depends on the build). A missing
 stdout or stderr section means that the stream must be empty. Blank lines at the
 end of a section are ignored (use 'hex' or 'noeol' for exact line ends).
 Text after ';' in a hex section is a comment.
@@ -41,6 +47,7 @@ import argparse
 import difflib
 import os
 import re
+import resource
 import shlex
 import subprocess
 import sys
@@ -49,6 +56,7 @@ import tempfile
 PROGRAMS = ('zelmar', 'zelmar-noscript')
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TIME_RE = re.compile(r'work time: \d+\.\d{3} seconds')
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these cases
 
 
 class CaseError(Exception):
@@ -89,7 +97,7 @@ def tool_lines(lines):
 def parse_case(path):
     with open(path, 'rb') as f:
         text = f.read().decode('latin-1')
-    settings = {'args': '--nologo main.asm', 'exit': '0', 'programs': 'both'}
+    settings = {'args': '--nologo main.asm', 'exit': '0', 'programs': 'both', 'limit-as': ''}
     sections = []
     current = None
     for number, raw in enumerate(text.split('\n'), 1):
@@ -169,7 +177,12 @@ def parse_case(path):
 def expand(lines, where):
     out = []
     for text in lines:
-        if text.startswith('@passes'):
+        if text.startswith('@repeat '):
+            words = text.split(' ', 2)
+            if len(words) != 3 or not words[1].isdigit():
+                raise CaseError(where + ': @repeat needs a count and a text')
+            out.extend([words[2]] * int(words[1]))
+        elif text.startswith('@passes'):
             counts = text.split()[1:]
             if len(counts) != 3:
                 raise CaseError(where + ': @passes needs three error counts')
@@ -210,6 +223,30 @@ def hexdump(data, limit=64):
     return shown + (' ... (%d bytes)' % len(data) if len(data) > limit else '')
 
 
+def matches(want, got, stream):
+    """Expected lines against actual ones; '<N>' in stderr stands for a number."""
+    if stream != 'stderr' or not any('<N>' in w for w in want):
+        return want == got
+    if len(want) != len(got):
+        return False
+    for w, g in zip(want, got):
+        pattern = '\\d+'.join(re.escape(part) for part in w.split('<N>'))
+        if not re.fullmatch(pattern, g):
+            return False
+    return True
+
+
+def built_with_asan(path):
+    with open(path, 'rb') as f:
+        return b'__asan_init' in f.read()
+
+
+def address_space_limit(limit):
+    def apply():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    return apply
+
+
 def run(program, case, bin_dir):
     failures = []
     with tempfile.TemporaryDirectory(prefix='zelmar-e2e-') as work:
@@ -222,9 +259,12 @@ def run(program, case, bin_dir):
         env.setdefault('ASAN_OPTIONS', 'detect_leaks=0:abort_on_error=0')
         env.setdefault('UBSAN_OPTIONS', 'print_stacktrace=1:halt_on_error=1')
         argv = [os.path.join(bin_dir, program)] + shlex.split(case['settings']['args'])
+        limit = case['settings']['limit-as']
+        limit_child = address_space_limit(int(limit, 0)) if limit else None
         try:
             proc = subprocess.run(argv, cwd=work, env=env, stdin=subprocess.DEVNULL,
-                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30,
+                                  preexec_fn=limit_child)
         except subprocess.TimeoutExpired:
             return ['%s: timed out after 30 s' % program]
         want_exit = int(case['settings']['exit'], 0) & 0xFF
@@ -236,7 +276,7 @@ def run(program, case, bin_dir):
             if got and got[-1] == '':
                 got.pop()
             got = [g.rstrip('\r') for g in got]
-            if got != case[stream]:
+            if not matches(case[stream], got, stream):
                 diff = '\n'.join(difflib.unified_diff(case[stream], got, 'expected ' + stream,
                                                       'actual ' + stream, lineterm=''))
                 failures.append('%s: %s differs:\n%s' % (program, stream, diff))
@@ -285,6 +325,10 @@ def main():
         return 2
     which = case['settings']['programs']
     programs = PROGRAMS if which == 'both' else tuple(which.split(','))
+    if case['settings']['limit-as'] and any(built_with_asan(os.path.join(args.bin_dir, p))
+                                            for p in programs if p in PROGRAMS):
+        print('skipped: an address-space limit cannot be applied to a build with AddressSanitizer')
+        return SKIPPED
     failures = []
     for program in programs:
         if program not in PROGRAMS:

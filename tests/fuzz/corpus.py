@@ -10,9 +10,8 @@ replays it.
 An input is the case's first source file, preceded by a line ';@ OPTIONS'
 with the case's options that the target accepts, and followed by the case's
 other files, each after a line ';@file NAME' (see assembler_fuzz.cpp).
-Findings under findings/ whose name starts with 'crash-' or 'oom-' were
-fixed and must pass; 'slow-' ones are left to the time bounds and are not
-replayed here.
+The inputs under findings/ (crash-, oom- and slow-) are replayed as well:
+each must now end without a crash, within the memory and time given.
 """
 import argparse
 import glob
@@ -70,7 +69,7 @@ def main():
         print('%d seeds written to %s' % (len(inputs), args.outdir))
         return 0
     inputs += sorted(p for p in glob.glob(os.path.join(FINDINGS, '*'))
-                     if os.path.basename(p).startswith(('crash-', 'oom-')))
+                     if os.path.basename(p).startswith(('crash-', 'oom-', 'slow-')))
     env = dict(os.environ, ZELMAR_FUZZ_CHILD_SECONDS='30', ZELMAR_FUZZ_RSS_MB='1024')
     proc = subprocess.run([args.replay] + inputs, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     out = proc.stdout.decode('latin-1')

@@ -134,40 +134,6 @@ TEST_F(DeviceModels, LowerCaseNamesBuildAFreshInstanceEveryTime) {
   EXPECT_EQ(first->Next, Device);
 }
 
-TEST_F(DeviceModels, LowerCaseNamesKeepOnlyTheInstancesThatCanBeReached) {
-  // The first instance of a model stays for its upper-case name, the selected
-  // one for the code that uses it; the others are gone, however many
-  // lower-case selections a repeat block makes.
-  ASSERT_TRUE(SetDevice("zxspectrum128"));
-  CDevice* first128 = Device;
-  first128->GetPage(1)->RAM[0] = 0x11;
-  ASSERT_TRUE(SetDevice("ZXSPECTRUM48"));
-  CDevice* first48 = Device;
-  for (int i = 0; i < 1000; ++i) {
-    ASSERT_TRUE(SetDevice("zxspectrum128"));
-    EXPECT_EQ(Device->GetPage(1)->RAM[0], 0);  // fresh memory every time
-    Device->GetPage(1)->RAM[0] = 0x22;
-    ASSERT_TRUE(SetDevice("zxspectrum48"));
-  }
-  EXPECT_EQ(InstanceCount(), 4);  // both first ones, the selected one, the one selected before it
-  EXPECT_EQ(Devices, first128);
-  ASSERT_TRUE(SetDevice("ZXSPECTRUM128"));
-  EXPECT_EQ(Device, first128);
-  EXPECT_EQ(Device->GetPage(1)->RAM[0], 0x11);
-  ASSERT_TRUE(SetDevice("ZXSPECTRUM48"));
-  EXPECT_EQ(Device, first48);
-  // Plain mode keeps the selected instance (here not the first of its
-  // model), which a new one does not drop.
-  ASSERT_TRUE(SetDevice("zxspectrum512"));
-  ASSERT_TRUE(SetDevice("zxspectrum512"));
-  CDevice* selected = Device;
-  EXPECT_TRUE(SetDevice(nullptr));
-  ASSERT_TRUE(SetDevice("zxspectrum512"));
-  bool kept = false;
-  for (CDevice* d = Devices; d; d = d->Next) kept = kept || d == selected;
-  EXPECT_TRUE(kept);
-}
-
 TEST_F(DeviceModels, OtherSpellingsSelectNothing) {
   for (const char* name : {"ZxSpectrum48", "zxSPECTRUM48", "ZXSPECTRUM", "zxspectrum4", "zxspectrum480",
                            "ZXSPECTRUM48 ", "48", "", "ZXSPECTRUM2048"}) {

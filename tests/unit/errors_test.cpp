@@ -1,8 +1,9 @@
 // Error and warning reports: the passes each class is shown in, the
-// suppression on one line, the two text forms and the counters.
+// suppression on one line, the two text forms, the counters and their limit.
 #include "driver/errors.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -221,6 +222,61 @@ TEST_F(Reports, FatalErrorIsShownOnASilencedLine) {
   ErrorText("m", nullptr, EStatus::FromPass2SkipLine);
   EXPECT_EXIT(Error("Line too long", nullptr, EStatus::Fatal, 2), testing::ExitedWithCode(2),
               "^e.asm\\(7\\):: error: Line too long\n$");
+}
+
+// After MaxErrors errors the run stops with "Too many errors" (status 2);
+// 0 sets no limit. A fatal error ends the run with its own status.
+TEST_F(Reports, ErrorLimit) {
+  struct {
+    int limit;
+    int shownBefore;  // errors reported before the one that reaches the limit
+  } cases[] = {{1, 0}, {3, 2}, {1000, 999}};
+  for (const auto& c : cases) {
+    SetUp();
+    MaxErrors = c.limit;
+    for (int i = 0; i < c.shownBefore; ++i) ErrorText("m", nullptr, EStatus::EveryPass);
+    EXPECT_EQ(ErrorCount, c.shownBefore);
+    EXPECT_EXIT(Error("m", nullptr, EStatus::EveryPass), testing::ExitedWithCode(2),
+                "^e.asm\\(7\\):: error: m\ne.asm\\(7\\):: error: Too many errors\n$")
+        << "limit " << c.limit;
+  }
+  SetUp();
+  MaxErrors = 0;
+  for (int i = 0; i < 5000; ++i) ErrorText("m", nullptr, EStatus::EveryPass);
+  EXPECT_EQ(ErrorCount, 5000);
+  MaxErrors = 1;
+  EXPECT_EXIT(Error("Boom", nullptr, EStatus::Fatal, 4), testing::ExitedWithCode(4), "^e.asm\\(7\\):: error: Boom\n$");
+  MaxErrors = 0;
+}
+
+// Past MaxErrors warnings are counted, and visible in _WARNINGS, but not
+// shown; the first of them is replaced by one line that says so.
+TEST_F(Reports, WarningLimit) {
+  MaxErrors = 2;
+  std::string shown;
+  for (int i = 0; i < 4; ++i) shown += WarningText("w", nullptr, EStatus::FromPass3);
+  EXPECT_EQ(shown,
+            "e.asm(7):: warning: w\ne.asm(7):: warning: w\n"
+            "e.asm(7):: warning: Too many warnings, the rest are counted but not shown\n");
+  EXPECT_EQ(WarningCount, 4);
+  EXPECT_STREQ(DefineTable.Get("_WARNINGS"), "4");
+  MaxErrors = 0;
+}
+
+// The reports read the pass through the pointer installed at start-up and
+// stop through the installed stop, which must not return.
+TEST_F(Reports, InstalledPassAndStop) {
+  EXPECT_EXIT(
+      {
+        static int afterPasses = kAfterPasses;
+        InstallReportHooks(&afterPasses, [](int status) {
+          fprintf(stderr, "stopped %d\n", status);
+          fflush(stderr);
+          _exit(7);
+        });
+        Error("Boom", nullptr, EStatus::Fatal, 3);
+      },
+      testing::ExitedWithCode(7), "^error: Boom\nstopped 3\n$");
 }
 
 }  // namespace

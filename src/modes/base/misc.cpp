@@ -14,6 +14,7 @@
 #include "driver/console.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
@@ -394,6 +395,7 @@ bool ReadArrayCells(CStringsList*& cells) {
     } else {
       while (*lp && *lp != ',') cell += *lp++;
     }
+    CountText(TABLE_ENTRY_COST);
     *tail = new CStringsList(cell.c_str());
     tail = &(*tail)->next;
     SkipBlanks(lp);

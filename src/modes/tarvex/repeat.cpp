@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "io/listing.h"
 #include "io/reader.h"
@@ -103,7 +104,7 @@ void ReplayOnce(const SRepeatStack& block) {
     CStringsList* node = lijstp;
     CopyCut(line, LINEMAX, node->string);
     lijstp = node->next;
-    CountReplayedLine();
+    CountReplayedLine(node->string);
     Parse::LineSafe(true);
     int advance = 1 + Distance(node->next, lijstp);
     CurrentLocalLine += advance;

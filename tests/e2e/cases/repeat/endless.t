@@ -1,5 +1,5 @@
 # A repetition of billions of lines stops with a message once a pass has
-# replayed 16777216 lines, instead of running for hours.
+# read and replayed 2097152 lines, instead of running for hours.
 args: --nologo --tarvex-mode main.asm
 exit: 2
 === file main.asm
@@ -7,4 +7,4 @@ exit: 2
  nop
  edup
 === stderr
-main.asm(2):: error: Over 16777216 lines of macros and repeat blocks in one pass
+main.asm(3):: error: Over 2097152 lines of source, macros and repeat blocks in one pass

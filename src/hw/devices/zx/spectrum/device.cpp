@@ -8,6 +8,7 @@
 
 #include "codegen/codegen.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/messages.h"
 #include "hw/devices/zx/spectrum/models.h"
 #include "io/reader.h"
@@ -20,7 +21,10 @@ CDeviceSlot* Slot = nullptr;             // slot that PAGE and ORG's page operan
 CDevicePage* Page = nullptr;             // page at the current physical address
 unsigned char* MemoryPointer = nullptr;  // where the next emitted byte is stored
 
+// A DEVICE with a lower-case name builds a new instance each time it runs,
+// so the memory of all instances together is bounded.
 CDevicePage::CDevicePage(aint psize, aint number) : Size(psize), Number(number) {
+  CountDeviceMemory(psize);
   RAM = static_cast<unsigned char*>(calloc((size_t)psize, 1));
   if (!RAM) Error("No enough memory", nullptr, EStatus::Fatal, -1);
 }
@@ -88,26 +92,8 @@ CDevice* FindInstance(const char* name) {
   return nullptr;
 }
 
-// An instance that is neither the first of its model (which the upper-case
-// name returns to) nor the selected one can never be reached again; a lower-
-// case DEVICE in a repeat block would otherwise keep one such instance, and
-// its memory, per repetition. They are destroyed before a new one is built.
-void DropUnreachableInstances() {
-  for (CDevice** place = &Devices; *place;) {
-    CDevice* device = *place;
-    if (device == Device || FindInstance(device->ID) == device) {
-      place = &device->Next;
-      continue;
-    }
-    *place = device->Next;
-    device->Next = nullptr;  // the destructor would take the rest of the list along
-    delete device;
-  }
-}
-
 // Builds a new instance of the model and appends it to the list.
 CDevice* AppendInstance(const ModelRow& model) {
-  DropUnreachableInstances();
   CDevice* parent = nullptr;
   CDevice** place = &Devices;
   while (*place) {

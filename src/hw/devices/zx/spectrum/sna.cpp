@@ -9,10 +9,10 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
-#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/lexer.h"
@@ -91,7 +91,7 @@ bool SaveSNA_ZX(const char* fname, unsigned short start) {
     Error("[SAVESNA] Only for real device emulation mode.", nullptr, EStatus::FromPass2);
     return false;
   }
-  CheckFileAccess(fname);
+  CheckOutputPath(fname, OutputKind::Snapshot);
   FILE* f = fopen(fname, "wb");
   if (!f) Error(msg::ErrorOpeningFileForWriting, fname, EStatus::Fatal, -4);
   unsigned char header[SNA_HEADER] = {};

@@ -12,12 +12,12 @@
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
-#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/preload.h"
 #include "hw/devices/zx/spectrum/save_args.h"
 #include "hw/devices/zx/spectrum/tap_blocks.h"
 #include "hw/devices/zx/spectrum/tap_loaders.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/lexer.h"
@@ -205,7 +205,7 @@ void Save128K(FILE* f, unsigned short start) {
 }  // namespace
 
 FILE* OpenTapeFile(const char* name, bool append) {
-  CheckFileAccess(name);
+  CheckOutputPath(name, OutputKind::Tape);
   return fopen(name, append ? "ab" : "wb");
 }
 

@@ -11,8 +11,8 @@
 #include "codegen/codegen.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
-#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
+#include "io/output_guard.h"
 #include "parser/lexer.h"
 #include "parser/parser.h"
 
@@ -133,7 +133,7 @@ HobetaFilename GetHobetaFileName(char*& p) {
 bool IsBasic(const HobetaFilename& name) { return name.size() == 9 && name[8] == 'B'; }
 
 bool TRD_SaveEmpty(const char* file) {
-  CheckFileAccess(file);
+  CheckOutputPath(file, OutputKind::DiskImage);
   FILE* f = fopen(file, "wb");
   if (!f) {
     Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);
@@ -157,7 +157,7 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
     return false;
   }
   if (!CheckAddArguments(start, length)) return false;
-  CheckFileAccess(image);
+  CheckOutputPath(image, OutputKind::DiskImage);
   FILE* f = fopen(image, "r+b");
   if (!f) Error(msg::ErrorOpeningFile, image, EStatus::Fatal, -4);
   std::vector<unsigned char> data;
@@ -198,7 +198,7 @@ bool TRD_AddFile(const char* image, const HobetaFilename& name, aint start, aint
 }
 
 bool SaveHobeta(const char* file, const HobetaFilename& name, aint start, aint length) {
-  CheckFileAccess(file);
+  CheckOutputPath(file, OutputKind::Hobeta);
   FILE* f = fopen(file, "wb");
   if (!f) {
     Error(msg::ErrorOpeningFile, file, EStatus::FromPass3OncePerLine);

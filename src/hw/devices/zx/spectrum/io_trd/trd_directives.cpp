@@ -7,10 +7,12 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/limits.h"
 #include "driver/options.h"
 #include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
+#include "io/output_guard.h"
 #include "io/reader.h"
 #include "modes/directives.h"
 #include "parser/expression.h"
@@ -105,6 +107,8 @@ FILE* OpenIncluded(const char* name, const char* failure) {
   char* path = GetPath(name, name[0] != '<');
   CheckFileAccess(path);
   FILE* f = *path ? fopen(path, "rb") : nullptr;
+  if (f) NoteSourceFile(path, name[0] == '<' ? name + 1 : name);
+  CountText(FILE_OPEN_COST);
   delete[] path;
   if (!f) Error(failure, name, EStatus::Fatal, 4);
   return f;
