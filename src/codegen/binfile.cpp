@@ -13,6 +13,7 @@
 #include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/output.h"
 #include "io/output_guard.h"
@@ -31,6 +32,7 @@ unsigned char ChunkBuffer[DESTBUFLEN];  // bytes of a counted inclusion on their
 // refused instead of waited for.
 FILE* OpenBinary(const char* fileName, const char* shown, uint64_t& fileSize) {
   char* path = GetPath(fileName, fileName[0] != '<');
+  CheckFileAccess(path);
   int fd = *path ? open(path, O_RDONLY | O_NONBLOCK) : -1;
   if (fd >= 0) NoteSourceFile(path, shown);
   CountText(FILE_OPEN_COST);

@@ -15,6 +15,7 @@
 #include "driver/errors.h"
 #include "driver/limits.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "driver/version.h"
 #include "hw/cpu/cpu.h"
 #include "hw/devices/zx/spectrum/device.h"
@@ -134,6 +135,7 @@ int main(int argc, const char** argv) {
   unsigned long startTicks = TickCount();
   char cwd[4096];
   CurrentDirectory = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  StartSafeMode();
   hw::cpu::Init();
   ReportOptionWarnings();
   RunPasses();

@@ -39,6 +39,8 @@ bool IsDravikCompatibilityMode = true;   // base dialect, always on
 bool NoDestinationFile = true;           // cleared by the first OpenDest
 std::string DestionationFName;           // current output file (OUTPUT)
 Filename UnrealLabelListFName;           // LABELSLIST file
+bool IsSafeMode = false;                 // --safe: no commands, files only inside the allowed folders
+unsigned LuaMemoryMiB = 1024;            // --lua-memory: most memory the script interpreter may hold, in MiB
 
 namespace {
 
@@ -57,6 +59,15 @@ bool SetDefaultCpu(const std::string& value) {
     }
   }
   return false;
+}
+
+// A whole number of MiB from 1 to MAX_LUA_MEMORY_MIB.
+bool SetLuaMemory(const std::string& value) {
+  if (value.empty() || value.size() > 7 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long mib = std::stoul(value);
+  if (mib < 1 || mib > MAX_LUA_MEMORY_MIB) return false;
+  LuaMemoryMiB = (unsigned)mib;
+  return true;
 }
 
 struct OptionRow {
@@ -90,6 +101,8 @@ const OptionRow OptionTable[] = {
     {"nofakes",     Kind::Flag,  [](const std::string&) { DefaultCpu = (int)hw::cpu::ID::Z80_STRICT; return true; }},
     {"syntax",      Kind::Value, SetSyntax},
     {"max-errors",  Kind::Value, SetMaxErrors},
+    {"safe",        Kind::Flag,  [](const std::string&) { IsSafeMode = true; return true; }},
+    {"lua-memory",  Kind::Value, SetLuaMemory},
 };
 // clang-format on
 

@@ -28,6 +28,8 @@ extern bool IsDravikCompatibilityMode;
 extern bool NoDestinationFile;
 extern std::string DestionationFName;
 extern Filename UnrealLabelListFName;
+extern bool IsSafeMode;
+extern unsigned LuaMemoryMiB;
 
 // Reads the options from argv[i] on; i ends on the first non-option or on "--".
 bool GetOptions(const char** argv, int& i);
@@ -39,6 +41,9 @@ bool ApplyArgument(const char* argument);
 // Writes the option list.
 void ShowHelp();
 }  // namespace Options
+
+// Largest --lua-memory value (1 TiB).
+constexpr unsigned MAX_LUA_MEMORY_MIB = 1048576;
 
 // Longest full path a file search may produce.
 constexpr int MAX_PATH_LEN = 260;

@@ -18,6 +18,7 @@
 #include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "io/listing.h"
 
 namespace {
@@ -116,6 +117,7 @@ void NoteSourceFile(const char* path, const char* shown) {
 }
 
 void CheckOutputPath(const char* path, OutputKind kind) {
+  CheckFileAccess(path);  // under --safe, only inside the allowed folders
   CountFileWritten();
   SettleAnnounced();
   Target t = Identify(path);

@@ -27,8 +27,9 @@ enum class OutputKind {
 // the run writes is fatal as well.
 void NoteSourceFile(const char* path, const char* shown);
 
-// Every writer calls this before it creates, truncates or rewrites `path`:
-// a file that the run reads or has written as another kind (the same device
+// Every writer calls this before it creates, truncates or rewrites `path`.
+// Under --safe a file outside the allowed folders is refused first
+// (CheckFileAccess). Then a file that the run reads or has written as another kind (the same device
 // and inode, or the same full path when it does not exist yet) is a fatal
 // error naming `path`, and nothing is written to it. The file then counts
 // as written by `kind`, and against the bound on files written in a run.

@@ -17,6 +17,7 @@
 #include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "io/listing.h"
 #include "io/output_guard.h"
 #include "io/script_block.h"
@@ -569,6 +570,7 @@ void OpenFile(const char* name, bool currentDirFirst) {
   if (*name == '<') ++name;
   char* filePart = nullptr;
   char* path = GetPath(name, &filePart, currentDirFirst);
+  CheckFileAccess(path);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
   // The chunks are taken from a larger stream buffer, so that one system

@@ -8,8 +8,10 @@ extern "C" {
 }
 
 #include "driver/errors.h"
-#include "lua/script.h"
 #include "driver/messages.h"
+#include "driver/options.h"
+#include "lua/sandbox.h"
+#include "lua/script.h"
 
 extern "C" int luaopen_pack(lua_State* L);
 
@@ -29,12 +31,13 @@ int LuaFatalError(lua_State* L) {
 namespace lua {
 
 void Init() {
-  LUA = luaL_newstate();
+  LUA = NewLimitedState();
   if (!LUA) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   lua_atpanic(LUA, LuaFatalError);
   luaL_openlibs(LUA);
   luaopen_pack(LUA);
   tolua_dravik_open(LUA);
+  if (Options::IsSafeMode) RestrictForSafeMode(LUA);
 }
 
 void Start() {

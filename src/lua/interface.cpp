@@ -14,6 +14,7 @@ extern "C" {
 #include "driver/driver.h"
 #include "driver/errors.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
 #include "hw/devices/zx/spectrum/sna.h"
@@ -136,6 +137,7 @@ int dv_warning(lua_State* L) {
 int dv_file_exists(lua_State* L) {
   CheckArguments(L, "file_exists", "S");
   const char* name = ToString(L, 1);
+  if (name) CheckFileAccess(name);
   tolua_pushboolean(L, name && FileExists(name));
   return 1;
 }

@@ -22,12 +22,14 @@ extern "C" {
 #include "driver/errors.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
 #include "io/output_guard.h"
 #include "io/reader.h"
 #include "io/script_block.h"
 #include "lua/lua.h"
+#include "lua/sandbox.h"
 #include "modes/registry.h"
 #include "parser/expression.h"
 #include "parser/lexer.h"
@@ -118,8 +120,12 @@ void CallChunk(const char* source) {
   ChunkLine = -1;
   lua_pushcfunction(LUA, NoteChunkLine);
   lua_insert(LUA, -2);
-  if (lua_pcall(LUA, 0, 0, -2)) _lua_showerror();
+  const int status = lua_pcall(LUA, 0, 0, -2);
+  if (status) _lua_showerror();
   lua_pop(LUA, 1);  // the message handler
+  // What a script that ran out of memory built is garbage now; collected at
+  // once, so that the next script starts with the memory free again.
+  if (status == LUA_ERRMEM) lua_gc(LUA, LUA_GCCOLLECT, 0);
   RunningChunk = outer;
   ChunkLine = -1;
 }
@@ -244,6 +250,7 @@ bool LuaSetSlot(aint slot) {
 // The command line of a script is the job: it runs through the shell,
 // without waiting for it.
 void LuaShellExec(const char* command) {
+  if (Options::IsSafeMode) Error("dv.shellexec: not allowed with --safe", command, EStatus::Fatal, SAFE_MODE_EXIT);
   const char* argv[] = {"/bin/sh", "-c", command, nullptr};
   pid_t pid;
   posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
@@ -301,8 +308,9 @@ void dirINCLUDELUA() {
   ScriptLinesCount = true;
   NoteSourceFile(path.get(), name.get());
   const std::string source = std::string("@") + path.get();
+  CheckFileAccess(path.get());
   lua::Start();
-  if (luaL_loadfile(LUA, path.get())) _lua_showerror();
+  if (lua::LoadScriptFile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());
   LuaLine = outer;
   ScriptLinesCount = outerCount;

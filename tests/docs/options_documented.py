@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The manual page renders without warnings and names every option that
---help prints, in the form --help shows; the bash completion offers every
-one of them, and the documented values of --default-cpu.
+--help prints, in the form --help shows, and every row of the program's
+option table (src/driver/options.cpp), also those --help leaves out; the
+bash completion offers every one of them, and the documented values of
+--default-cpu, --msg, --zxnext and --syntax.
 
     options_documented.py --bin-dir DIR --man docs/zelmar.1 --completion FILE
+                          --options src/driver/options.cpp
 """
 import argparse
 import os
@@ -11,8 +14,24 @@ import re
 import subprocess
 import sys
 
-# Options that the programs take but --help does not list.
-UNLISTED = ['--version']
+# A row of the option table: {"name", Kind::Flag|Value|Optional, ...}.
+TABLE_ROW = re.compile(r'\{"([a-z0-9-]+)",\s*Kind::(Flag|Value|Optional)\b')
+
+
+def table_options(source):
+    """The forms of every row of the option table: a flag stands alone, a
+    value follows '=', and an optional value gives both forms."""
+    with open(source) as f:
+        rows = TABLE_ROW.findall(f.read())
+    if not rows:
+        sys.exit('%s holds no option rows' % source)
+    forms = []
+    for name, kind in rows:
+        if kind in ('Flag', 'Optional'):
+            forms.append(('--' + name, ''))
+        if kind in ('Value', 'Optional'):
+            forms.append(('--' + name, '='))
+    return forms
 
 
 def help_options(program):
@@ -84,7 +103,11 @@ def check_completion(completion, forms, failures):
         ('zelmar --default-cpu=', ['Z80', 'Z80-STRICT']),
         ('zelmar --default-cpu=Z80-', ['Z80-STRICT']),
         ('zelmar --nol', ['--nologo']),
-        ('zelmar main.asm --nol', []),  # after a source file nothing is an option
+        ('zelmar main.asm --nol', ['--nologo']),  # options also after a file name
+        ('zelmar -- --nol', []),  # after '--' every word is a file name
+        ('zelmar --msg=', ['all', 'war', 'err', 'none']),
+        ('zelmar --zxnext=', ['cspect']),
+        ('zelmar --syntax=', ['a']),
     ]
     for line, expected in cases:
         got = complete(completion, line)
@@ -97,13 +120,16 @@ def main():
     ap.add_argument('--bin-dir', required=True)
     ap.add_argument('--man', required=True)
     ap.add_argument('--completion', required=True)
+    ap.add_argument('--options', required=True)
     args = ap.parse_args()
     forms = []
     for program in ('zelmar', 'zelmar-noscript'):
         for form in help_options(os.path.join(args.bin_dir, program)):
             if form not in forms:
                 forms.append(form)
-    forms += [(name, '') for name in UNLISTED]
+    for form in table_options(args.options):
+        if form not in forms:
+            forms.append(form)
     failures = []
     check_man(args.man, forms, failures)
     check_completion(args.completion, forms, failures)

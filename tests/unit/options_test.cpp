@@ -21,7 +21,8 @@ namespace {
 void ResetOptions() {
   using namespace Options;
   IsHelp = HideLogo = AddLabelListing = IsShowFullPath = IsReversePOP = IsPseudoOpBOF = false;
-  IsTarvexCompatibilityMode = IsKelvoCompatibilityMode = false;
+  IsTarvexCompatibilityMode = IsKelvoCompatibilityMode = IsSafeMode = false;
+  LuaMemoryMiB = 1024;
   ConvertEncoding = 1;
   DefaultCpu = 0;
   ListingFName.clear(), SymbolListFName.clear(), ExportFName.clear(), RAWFName.clear();
@@ -62,6 +63,12 @@ TEST(Options, RefusedOptionsAndTheirMessages) {
       {{"--default-cpu"}, "No parameters found in --default-cpu\n"},
       {{"--default-cpu=z80"}, "Invalid value in --default-cpu=z80\n"},
       {{"-default-cpu=Z80-strict"}, "Invalid value in -default-cpu=Z80-strict\n"},
+      {{"--lua-memory"}, "No parameters found in --lua-memory\n"},
+      {{"--lua-memory=0"}, "Invalid value in --lua-memory=0\n"},
+      {{"--lua-memory=1048577"}, "Invalid value in --lua-memory=1048577\n"},  // over 1 TiB
+      {{"--lua-memory=99999999999"}, "Invalid value in --lua-memory=99999999999\n"},
+      {{"--lua-memory=16M"}, "Invalid value in --lua-memory=16M\n"},
+      {{"--lua-memory=-1"}, "Invalid value in --lua-memory=-1\n"},
       {{"-I"}, "Unrecognized option: I\n"},
       {{"--i"}, "Unrecognized option: i\n"},
       {{"--frob=1"}, "Unrecognized option: frob=1\n"},
@@ -92,6 +99,7 @@ TEST(Options, FlagsWithOneOrTwoDashes) {
       {"--dirbol", &Options::IsPseudoOpBOF},
       {"--tarvex-mode", &Options::IsTarvexCompatibilityMode},
       {"-kelvo-mode", &Options::IsKelvoCompatibilityMode},
+      {"--safe", &Options::IsSafeMode},
   };
   for (const auto& c : cases) {
     Parsed p = ParseArgs({c.arg});
@@ -109,6 +117,19 @@ TEST(Options, ValuesAndTheLastOneWins) {
   EXPECT_EQ(Options::ListingFName, "b.lst");
   EXPECT_EQ(Options::ExportFName, "e=1");  // the value is everything after the first "="
   EXPECT_EQ(Options::RAWFName, "r.bin");
+}
+
+TEST(Options, ScriptMemoryLimitInMiB) {
+  EXPECT_EQ(Options::LuaMemoryMiB, 1024u);  // 1 GiB unless the command line says otherwise
+  struct {
+    const char* arg;
+    unsigned mib;
+  } cases[] = {{"--lua-memory=16", 16}, {"-lua-memory=1", 1}, {"--lua-memory=0064", 64}, {"--lua-memory=1048576", 1048576}};
+  for (const auto& c : cases) {
+    Parsed p = ParseArgs({c.arg});
+    EXPECT_TRUE(p.ok && p.error.empty()) << c.arg;
+    EXPECT_EQ(Options::LuaMemoryMiB, c.mib) << c.arg;
+  }
 }
 
 TEST(Options, DefaultCpuByExactName) {

@@ -17,6 +17,7 @@
 #include "driver/limits.h"
 #include "driver/messages.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "io/listing.h"
 #include "io/output.h"
@@ -314,6 +315,8 @@ void WaitAtMost(pid_t pid, long milliseconds) {
 void dirSHELLEXEC() {
   char* command = GetString(lp);
   char* parameters = comma(lp) ? GetString(lp) : nullptr;
+  // Refused in the first pass that reaches it, before any file is written.
+  if (Options::IsSafeMode) Error("[SHELLEXEC] Not allowed with --safe", command, EStatus::Fatal, SAFE_MODE_EXIT);
   if (pass == 3) {
     const char* shown = parameters ? parameters : "";
     if (ConsoleShows(Console::Progress)) {

@@ -9,6 +9,7 @@
 #include "driver/errors.h"
 #include "driver/limits.h"
 #include "driver/options.h"
+#include "driver/safe_mode.h"
 #include "hw/devices/zx/spectrum/device.h"
 #include "hw/devices/zx/spectrum/io_trd/trd.h"
 #include "io/output_guard.h"
@@ -104,6 +105,7 @@ bool ReadIncludeRange(aint& offset, aint& length, const char* syntax, const char
 
 FILE* OpenIncluded(const char* name, const char* failure) {
   char* path = GetPath(name, name[0] != '<');
+  CheckFileAccess(path);
   FILE* f = *path ? fopen(path, "rb") : nullptr;
   if (f) NoteSourceFile(path, name[0] == '<' ? name + 1 : name);
   CountText(FILE_OPEN_COST);
