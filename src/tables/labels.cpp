@@ -2,8 +2,6 @@
 // and the numbered temporary labels.
 #include "tables/labels.h"
 
-#include <sys/mman.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -169,25 +167,17 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // ---------------------------------------------------------------------------
 // CLabelTable
 
-// calloc hands the entries out as fresh zero pages from the system.
+// calloc hands blocks of these sizes out as fresh zero pages from the system.
 void CLabelTable::MakeStorage() {
-  storage = nullptr;
-#if defined(MAP_POPULATE)
-  void* slots = mmap(nullptr, sizeof(Slots), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (slots != MAP_FAILED) storage = static_cast<Slots*>(slots);
-#endif
-  storageMapped = storage != nullptr;
-  if (!storage) storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
+  storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
   entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
   if (!storage || !entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
   hashSlots = storage->hashSlots;
+  writtenSlotPages = 0;
 }
 
 void CLabelTable::FreeStorage() {
-  if (storageMapped)
-    munmap(storage, sizeof(Slots));
-  else
-    free(storage);
+  free(storage);
   free(entries);
   storage = nullptr;
   entries = nullptr;
@@ -229,7 +219,8 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
 int CLabelTable::FirstFreeSlot(int slot) {
   uint16_t* const usedRun = storage->usedRun;
   int free = slot;
-  while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
+  while ((writtenSlotPages >> (free >> SLOTS_PER_PAGE_SHIFT) & 1) && hashSlots[free])
+    free = (free + usedRun[free]) & SLOT_MASK;
   while (slot != free) {
     int next = (slot + usedRun[slot]) & SLOT_MASK;
     usedRun[slot] = (uint16_t)((free - slot) & SLOT_MASK);
@@ -300,6 +291,7 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
   hashSlots[slot] = nextLocation;
+  writtenSlotPages |= 1u << (slot >> SLOTS_PER_PAGE_SHIFT);
   AddToIndex(e.name, key.hash, nextLocation++);
   return true;
 }

@@ -33,7 +33,7 @@ class CLabelTable {
         hashSlots(nullptr),
         entries(nullptr),
         storage(nullptr),
-        storageMapped(false),
+        writtenSlotPages(0),
         index(nullptr),
         indexMask(0),
         indexUsed(0) {}
@@ -95,12 +95,12 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  // The arrays of the table, zero when empty, taken from the system when
-  // the first name is entered. The entries (768 KiB) are filled in order, so
-  // that a run pays only for the pages its labels fill. The slots are reached
-  // at scattered places, each read before it is written, and a fresh page
-  // read and then written costs two page faults: their 192 KiB come with
-  // every page mapped at once.
+  // The arrays of the table, zero when empty, taken from the system as
+  // fresh zero pages when the first name is entered, so that a run pays only
+  // for the pages its labels touch. A slot is read before it is written, and
+  // a fresh page read and then written costs two page faults (the shared
+  // zero page, then a page of its own): the slot pages not yet written are
+  // known to read as zeros, and are not read.
   struct Slots {
     int hashSlots[SLOTS];
     // For a used slot, how many slots from it on are known to be used, so
@@ -109,7 +109,9 @@ class CLabelTable {
     uint16_t usedRun[SLOTS];
   };
   Slots* storage;
-  bool storageMapped;  // storage came from mmap, else from calloc
+  uint32_t writtenSlotPages;  // bit n: page n of hashSlots holds a written slot
+  static constexpr int SLOTS_PER_PAGE_SHIFT = 10;  // 4 KiB of int slots
+  static_assert((SLOTS >> SLOTS_PER_PAGE_SHIFT) <= 32, "a bit of writtenSlotPages for every page");
   // The index grows with the table, so that a small program touches a few
   // of its pages; indexMask + 1 slots, of which indexUsed are taken.
   IndexSlot* index;
