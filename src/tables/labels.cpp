@@ -168,20 +168,23 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // CLabelTable
 
 // calloc hands blocks of these sizes out as fresh zero pages from the system.
-void CLabelTable::MakeStorage() {
-  storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
+void CLabelTable::MakeEntries() {
   entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
-  if (!storage || !entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
-  hashSlots = storage->hashSlots;
-  writtenSlotPages = 0;
+  if (!entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
 }
 
-void CLabelTable::FreeStorage() {
-  free(storage);
-  free(entries);
-  storage = nullptr;
-  entries = nullptr;
-  hashSlots = nullptr;
+void CLabelTable::BuildSlots() {
+  if (storage) return;
+  storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
+  if (!storage) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  writtenSlotPages = 0;
+  // Every entry still has its name: a removal builds the slots first.
+  for (int i = 1; i < nextLocation; ++i) TakeSlot(entries[i].name, i);
+}
+
+const int* CLabelTable::HashSlots() {
+  BuildSlots();
+  return storage->hashSlots;
 }
 
 // PJW hash over the name's bytes taken as signed values.
@@ -219,7 +222,7 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
 int CLabelTable::FirstFreeSlot(int slot) {
   uint16_t* const usedRun = storage->usedRun;
   int free = slot;
-  while ((writtenSlotPages >> (free >> SLOTS_PER_PAGE_SHIFT) & 1) && hashSlots[free])
+  while ((writtenSlotPages >> (free >> SLOTS_PER_PAGE_SHIFT) & 1) && storage->hashSlots[free])
     free = (free + usedRun[free]) & SLOT_MASK;
   while (slot != free) {
     int next = (slot + usedRun[slot]) & SLOT_MASK;
@@ -227,6 +230,15 @@ int CLabelTable::FirstFreeSlot(int slot) {
     slot = next;
   }
   return free;
+}
+
+// A new entry takes the first empty slot of its probe run; at most
+// MAX_ENTRIES slots are ever used, so there always is one.
+void CLabelTable::TakeSlot(const char* name, int entry) {
+  int slot = FirstFreeSlot(Hash(name));
+  storage->usedRun[slot] = 1;
+  storage->hashSlots[slot] = entry;
+  writtenSlotPages |= 1u << (slot >> SLOTS_PER_PAGE_SHIFT);
 }
 
 // Doubles the index; the slots of removed entries are left behind.
@@ -279,19 +291,14 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
     e.isDefl = isDefl;
     return true;
   }
-  // A new name takes the first empty slot of its probe run; at most
-  // MAX_ENTRIES slots are ever used, so there always is one.
-  if (!storage) MakeStorage();
-  int slot = FirstFreeSlot(Hash(name));
-  storage->usedRun[slot] = 1;
+  if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
   e.name = CopyName(name, key.length, 1);
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
-  hashSlots[slot] = nextLocation;
-  writtenSlotPages |= 1u << (slot >> SLOTS_PER_PAGE_SHIFT);
+  if (storage) TakeSlot(e.name, nextLocation);
   AddToIndex(e.name, key.hash, nextLocation++);
   return true;
 }
@@ -338,6 +345,7 @@ bool CLabelTable::IsUsed(const char* name) {
 bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
+  BuildSlots();  // while the name is there to be hashed
   CLabelTableEntry& e = entries[entry];
   size_t slot = IndexHash(e.name);
   while (index[slot & indexMask].entry != entry) ++slot;
@@ -351,13 +359,15 @@ bool CLabelTable::Remove(const char* name) {
 }
 
 void CLabelTable::RemoveAll() {
-  if (!storage) return;
+  if (!entries) return;
   for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
-  FreeStorage();
+  free(entries);
+  MakeEntries();
+  free(storage);
+  storage = nullptr;
   free(index);
   index = nullptr;
   indexMask = indexUsed = 0;
-  MakeStorage();
   nextLocation = 1;
 }
 

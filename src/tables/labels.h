@@ -30,7 +30,6 @@ class CLabelTable {
 
   constexpr CLabelTable()
       : nextLocation(1),
-        hashSlots(nullptr),
         entries(nullptr),
         storage(nullptr),
         writtenSlotPages(0),
@@ -71,10 +70,13 @@ class CLabelTable {
   void DumpForUnreal(const Filename& file) const;
   void DumpSymbols(const Filename& file) const;
 
+  // The slot array (SLOTS elements): entry indices in the slots that the
+  // linear probes of the entries' hashes took, in the entries' order.
+  const int* HashSlots();
+
   int nextLocation;
-  // Both arrays (SLOTS elements each) lie in the storage made by the first
-  // Insert; null while the table has never held a name.
-  int* hashSlots;
+  // SLOTS elements, made by the first Insert; null while the table has
+  // never held a name.
   CLabelTableEntry* entries;
 
  private:
@@ -85,8 +87,9 @@ class CLabelTable {
   void AddToIndex(const char* name, uint32_t hash, int entry);
   void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
-  void MakeStorage();
-  void FreeStorage();
+  void MakeEntries();
+  void TakeSlot(const char* name, int entry);
+  void BuildSlots();
   // One slot of the index. It holds the entry's name as well, so that a
   // lookup reads the name and the entry side by side instead of one after
   // the other.
@@ -95,12 +98,14 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  // The arrays of the table, zero when empty, taken from the system as
-  // fresh zero pages when the first name is entered, so that a run pays only
-  // for the pages its labels touch. A slot is read before it is written, and
-  // a fresh page read and then written costs two page faults (the shared
-  // zero page, then a page of its own): the slot pages not yet written are
-  // known to read as zeros, and are not read.
+  // The slot arrays. Lookups go through the index, so nothing on the way
+  // of a pass reads the slots: they are built from the entries when first
+  // asked for (HashSlots, Remove) and kept up to date from then on; a run
+  // that never asks does not touch their pages. They are taken from the
+  // system as fresh zero pages. A slot is read before it is written, and a
+  // fresh page read and then written costs two page faults (the shared zero
+  // page, then a page of its own): the slot pages not yet written are known
+  // to read as zeros, and are not read.
   struct Slots {
     int hashSlots[SLOTS];
     // For a used slot, how many slots from it on are known to be used, so
@@ -108,7 +113,7 @@ class CLabelTable {
     // 0 for a free slot. Slots are never freed but by RemoveAll.
     uint16_t usedRun[SLOTS];
   };
-  Slots* storage;
+  Slots* storage;  // null until built
   uint32_t writtenSlotPages;  // bit n: page n of hashSlots holds a written slot
   static constexpr int SLOTS_PER_PAGE_SHIFT = 10;  // 4 KiB of int slots
   static_assert((SLOTS >> SLOTS_PER_PAGE_SHIFT) <= 32, "a bit of writtenSlotPages for every page");
