@@ -4,9 +4,9 @@
     load_module.py --bin-dir DIR --module-dir MODDIR
 
 MODDIR holds twice_module.so, a module linked against nothing: it calls the
-interpreter's functions of the program that loads it. The script requires it
-and emits what it computes; the run must succeed, without a message, and
-write that byte.
+interpreter's functions and the mathematics library of the program that
+loads it. The script requires it and emits what it computes; the run must
+succeed, without a message, and write those bytes.
 """
 import argparse
 import os
@@ -17,7 +17,7 @@ import tempfile
 SOURCE = ''' lua allpass
   package.cpath = "{moddir}/?.so"
   local m = require "twice_module"
-  _pc("db " .. m.twice(21))
+  _pc("db " .. m.twice(21) .. ", " .. m.remainder(7, 3))
  endlua
 '''
 
@@ -39,8 +39,8 @@ def main():
             problems.append('messages:\n' + run.stderr)
         out = os.path.join(work, 'out.bin')
         data = open(out, 'rb').read() if os.path.exists(out) else None
-        if data != bytes([42]):
-            problems.append('out.bin holds %r, expected 2A' % data)
+        if data != bytes([42, 1]):
+            problems.append('out.bin holds %r, expected 2A 01' % data)
     if problems:
         print('\n'.join(problems))
         return 1
