@@ -40,7 +40,8 @@ set(CPACK_DEBIAN_PACKAGE_VERSION ${ZELMAR_DEB_VERSION})
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies are read from the shared libraries the programs load
-# (dpkg-shlibdeps): the Lua 5.1 library and the C and C++ runtimes. The
-# tolua++ runtime has no shared library in Debian and is linked into zelmar.
+# (dpkg-shlibdeps): zelmar loads the C library and its maths library;
+# zelmar-noscript is linked statically. The Lua 5.1 interpreter, the tolua++
+# runtime and the C++ runtime are linked into zelmar.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

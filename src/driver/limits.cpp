@@ -60,10 +60,14 @@ void OnNoMemory() {
 // the rest, and a report made deep inside nested blocks would then end in a
 // crash. The deepest nesting the bounds allow (1024 conditional blocks, 128
 // replays, 20 includes) takes about half a megabyte of stack: twice that is
-// touched at start-up, so that those pages stay mapped.
+// touched at start-up, so that those pages stay mapped. Without such a limit
+// the system keeps the room below the stack free, and the 256 page faults
+// of touching it would be most of the time of a small run.
 constexpr size_t STACK_RESERVE = 1 << 20;
 
 [[gnu::noinline]] void ReserveStack() {
+  rlimit space;
+  if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur == RLIM_INFINITY) return;
   rlimit stack;
   if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY && stack.rlim_cur < 4 * STACK_RESERVE)
     return;

@@ -127,9 +127,6 @@ int main(int argc, const char** argv) {
     ShowHelp();
     return 0;
   }
-#ifdef ZELMAR_SCRIPTING
-  lua::Init();
-#endif
   InsertDirectives();
   if (SourceFNamesCount == 0) {
     fprintf(stderr, "No inputfile(s)\n");

@@ -54,6 +54,9 @@ bool rlsplitcounted = false;  // a statement colon counted this physical line ea
 
 namespace {
 
+constexpr size_t STREAM_BUFFER = 16 * RL_CHUNK;  // bytes a source file is read from the system at a time
+char* streamBuffers[MAX_INCLUDE_LEVEL + 1];       // the stream buffer of each nesting depth, kept once made
+
 bool AtFileEnd() { return !FP_Input || feof(FP_Input) || ferror(FP_Input); }
 
 // True when a byte is waiting; the next chunk is read when the last one is
@@ -178,21 +181,22 @@ unsigned char RunStoppers() {
   return CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
 }
 
-// The first line end in [from, end), or end. Inside a comment nothing else
-// stops a run, so the library's byte search does the scanning.
-char* FindLineEnd(char* from, const char* end) {
-  const size_t n = (size_t)(end - from);
-  char* lf = (char*)memchr(from, '\n', n);
-  char* cr = (char*)memchr(from, '\r', lf ? (size_t)(lf - from) : n);
-  return cr ? cr : lf ? lf : from + n;
-}
+// A run is copied into the line while it is scanned. Sixteen bytes at a time
+// are stored at once, those after the stopping byte included: the line has
+// room for them, and its end is set where the run stops.
+struct Run {
+  char* from;       // next byte of the chunk
+  const char* end;  // end of what may be taken
+  char* out;        // next byte of the line
+  bool blank;       // a blank has been copied (only kept outside quotations and comments)
+};
 
 #if defined(__SSE2__)
 // Sixteen bytes at a time: a bit for every byte equal to one of the given ones.
-template <typename... Bytes>
-unsigned MatchingBytes(__m128i v, Bytes... bytes) {
+template <char... Bytes>
+unsigned MatchingBytes(__m128i v) {
   __m128i any = _mm_setzero_si128();
-  ((any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes)))), ...);
+  ((any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
   return (unsigned)_mm_movemask_epi8(any);
 }
 
@@ -203,42 +207,66 @@ unsigned BlankBytes(__m128i v) {
   return (unsigned)_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), blankOrZero));
 }
 
-// The first byte in [from, end) that one of the block tests marks, or the
-// point where fewer than sixteen bytes are left.
-template <typename Test>
-char* ScanBlocks(char* from, const char* end, Test test) {
-  for (; end - from >= 16; from += 16) {
-    if (unsigned bits = test(_mm_loadu_si128((const __m128i*)from))) return from + __builtin_ctz(bits);
+// Copies whole blocks up to the first byte that the test marks; stops there,
+// or where fewer than sixteen bytes are left. With noteBlanks, a blank before
+// that byte sets r.blank.
+template <bool noteBlanks, typename Test>
+void CopyBlocks(Run& r, Test test) {
+  for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
+    const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
+    _mm_storeu_si128((__m128i*)r.out, v);
+    const unsigned stops = test(v);
+    if (noteBlanks && !r.blank) r.blank = BlankBytes(v) & (stops ? (stops & -stops) - 1 : 0xFFFFu);
+    if (stops) {
+      const int n = __builtin_ctz(stops);
+      r.from += n;
+      r.out += n;
+      return;
+    }
   }
-  return from;
 }
 #endif
 
-// The first byte in [from, end) that stops a run in the current state, or end.
-char* FindRunEnd(char* from, const char* end) {
-  if (rlcomment) return FindLineEnd(from, end);
-  const unsigned char stop = RunStoppers();
-#if defined(__SSE2__)
-  if (rlsquotes) {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\''); });
-  } else if (rldquotes) {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '"'); });
-  } else {
-    from = ScanBlocks(from, end, [](__m128i v) { return MatchingBytes(v, '\n', '\r', '\'', '"', ':', ';', '/'); });
+// Copies bytes up to the first one of the stop classes, or to the end.
+template <bool noteBlanks>
+void CopyBytes(Run& r, unsigned char stop) {
+  for (; r.from < r.end; ++r.from) {
+    const unsigned char cls = CutClasses.of[(unsigned char)*r.from];
+    if (cls & stop) return;
+    if (noteBlanks && (cls & CUT_BLANK)) r.blank = true;
+    *r.out++ = *r.from;
   }
-  if (end - from >= 16) return from;
-#endif
-  while (from < end && !(CutClasses.of[(unsigned char)*from] & stop)) ++from;
-  return from;
 }
 
-bool HasBlank(const char* from, const char* end) {
+// The run up to the line end, in a comment.
+void CopyComment(Run& r) {
 #if defined(__SSE2__)
-  from = ScanBlocks(const_cast<char*>(from), end, BlankBytes);
-  if (end - from >= 16) return true;
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r'>);
+  if (r.end - r.from >= 16) return;
 #endif
-  while (from < end && !(CutClasses.of[(unsigned char)*from] & CUT_BLANK)) ++from;
-  return from < end;
+  CopyBytes<false>(r, CUT_LINE_END);
+}
+
+// The run up to the line end or the closing quote, in a quotation.
+template <char quote>
+void CopyQuoted(Run& r) {
+#if defined(__SSE2__)
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', quote>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<false>(r, RunStoppers());
+}
+
+// The run outside quotations and comments, noting its blanks. An empty
+// run, as at an empty line, is told by its first byte.
+void CopyPlain(Run& r) {
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
+    return;
+#if defined(__SSE2__)
+  CopyBlocks<true>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<true>(r, RunStoppers());
 }
 
 // Copies the bytes of the chunk up to the next one that needs a decision;
@@ -247,21 +275,27 @@ bool HasBlank(const char* from, const char* end) {
 // note, and the comment is taken in the same piece up to the line end.
 // Stops short of the line's size limit, so that PutChar reports it.
 void CopyRun() {
-  const int room = (int)(line + LINEMAX - 2 - rlppos);
-  char* const end = rlpbuf + (RL_Readed < room ? RL_Readed : room);
-  char* stop = FindRunEnd(rlpbuf, end);
-  if (!InQuoteOrComment()) {
-    if (!rlspace && HasBlank(rlpbuf, stop)) rlspace = true;
-    if (stop < end && *stop == ';') {
+  char* const from = rlpbuf;
+  const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
+  Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
+  if (!(rlcomment | rlsquotes | rldquotes)) {
+    CopyPlain(r);
+    rlspace = r.blank;
+    if (r.from < r.end && *r.from == ';') {
       rlcomment = true;
-      stop = FindLineEnd(stop + 1, end);
+      *r.out++ = *r.from++;
+      CopyComment(r);
     }
+  } else if (rlcomment) {
+    CopyComment(r);
+  } else if (rlsquotes) {
+    CopyQuoted<'\''>(r);
+  } else {
+    CopyQuoted<'"'>(r);
   }
-  const size_t n = (size_t)(stop - rlpbuf);
-  memcpy(rlppos, rlpbuf, n);
-  rlppos += n;
-  rlpbuf = stop;
-  RL_Readed -= (int)n;
+  RL_Readed -= (int)(r.from - from);
+  rlpbuf = r.from;
+  rlppos = r.out;
 }
 
 // Runs the line parser on the finished statement; false when END stopped reading.
@@ -270,10 +304,55 @@ bool ParseStatement() {
   return IsRunning;
 }
 
+// Copies a run up to the first byte that would stop it outside quotations
+// and comments, without noting blanks.
+void CopyToStop(Run& r) {
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
+    return;
+#if defined(__SSE2__)
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  if (r.end - r.from >= 16) return;
+#endif
+  CopyBytes<false>(r, CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER);
+}
+
+// The common case of a file being assembled: a physical line ended by a
+// lone line feed in the chunk, with no colon, quotation or slash before it
+// (a ';' comment runs to its end), is cut and parsed here in one piece. No
+// byte of it needs one of the rules above, and its blanks and its comment
+// would only steer the colon rules. Anything else is left to those rules,
+// with the cutter's state as it was. False when END stopped the reading.
+bool CutSimpleLines() {
+  while (!(rlcomment | rlsquotes | rldquotes)) {
+    char* const from = rlpbuf;
+    const char* const chunkEnd = from + RL_Readed;
+    const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
+    Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
+    CopyToStop(r);
+    if (r.from < r.end && *r.from == ';') {
+      *r.out++ = *r.from++;
+      CopyComment(r);
+    }
+    if (r.from >= r.end || *r.from != '\n' || r.from + 1 >= chunkEnd || r.from[1] == '\r') return true;
+    rlppos = r.out;
+    FinishStatement();
+    rlpbuf = r.from + 1;
+    RL_Readed -= (int)(rlpbuf - from);
+    if (!rlsplitcounted) AdvanceLineCounters();
+    rlnewline = true;
+    rlsplitcounted = false;
+    ClearLineFlags();
+    if (!ParseStatement()) return false;
+    BeginLine(rlcolon ? ' ' : 0);
+  }
+  return true;
+}
+
 // A line feed or carriage return ends the physical line; the other half of a
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
-  if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
+  const char other = c == '\n' ? '\r' : '\n';
+  if (RL_Readed > 0 ? *rlpbuf == other : NextByteIs(other)) TakeByte();
   FinishStatement();
   if (!rlsplitcounted) AdvanceLineCounters();
   rlnewline = true;
@@ -307,9 +386,10 @@ bool EndStatementAtColon(bool parse) {
 bool ColonBeforeBlank(bool parse) {
   FinishLine();
   char* p = line;
-  char* word = getinstr(p);
+  int slot;
+  char* word = getinstr(p, slot);
   SkipColons();
-  if (!word || !DirectivesTable.Find(word)) {
+  if (!word || !DirectivesTable.Find(word, slot)) {
     PutChar(':');
     PutChar(' ');
     rlspace = true;
@@ -461,6 +541,10 @@ void ReadBufLine(bool parse, bool splitByColon) {
   BeginLine(rlcolon ? '\t' : 0);
   if (!IsRunning) return;
   while (HaveByte()) {
+    if (parse) {
+      if (!CutSimpleLines()) return;
+      if (!RL_Readed) continue;
+    }
     CopyRun();
     if (!RL_Readed) continue;
     char c = TakeByte();
@@ -489,6 +573,13 @@ void OpenFile(const char* name, bool currentDirFirst) {
   CheckFileAccess(path);
   FP_Input = *path ? fopen(path, "r") : nullptr;
   if (!FP_Input) Error(msg::ErrorOpeningFile, name, EStatus::Fatal, 4);
+  // The chunks are taken from a larger stream buffer, so that one system
+  // call brings sixteen of them. Each nesting depth keeps its buffer for the
+  // run: a buffer freed and made again in every pass would be fresh memory
+  // each time, paid for with a page fault per page.
+  char*& streamBuffer = streamBuffers[IncludeLevel];
+  if (!streamBuffer) streamBuffer = new (std::nothrow) char[STREAM_BUFFER];
+  if (streamBuffer) setvbuf(FP_Input, streamBuffer, _IOFBF, STREAM_BUFFER);
   NoteSourceFile(path, name);
   CountText(FILE_OPEN_COST);
 

@@ -15,7 +15,7 @@ extern "C" {
 
 extern "C" int luaopen_pack(lua_State* L);
 
-lua_State* LUA = nullptr;  // the one interpreter, from start-up to the normal end
+lua_State* LUA = nullptr;  // the one interpreter, from the first script to the normal end
 
 namespace {
 
@@ -38,6 +38,10 @@ void Init() {
   luaopen_pack(LUA);
   tolua_dravik_open(LUA);
   if (Options::IsSafeMode) RestrictForSafeMode(LUA);
+}
+
+void Start() {
+  if (!LUA) Init();
 }
 
 void Deinit() {

@@ -135,6 +135,7 @@ void RunChunk(const std::string& text, int line, bool linesCount) {
   const bool outerCount = ScriptLinesCount;
   LuaLine = line;
   ScriptLinesCount = linesCount;
+  lua::Start();
   if (luaL_loadbuffer(LUA, text.data(), text.size(), "script")) _lua_showerror();
   else CallChunk("script");
   LuaLine = outer;
@@ -308,6 +309,7 @@ void dirINCLUDELUA() {
   NoteSourceFile(path.get(), name.get());
   const std::string source = std::string("@") + path.get();
   CheckFileAccess(path.get());
+  lua::Start();
   if (lua::LoadScriptFile(LUA, path.get())) _lua_showerror();
   else CallChunk(source.c_str());
   LuaLine = outer;

@@ -318,8 +318,13 @@ bool ParseExpMul(char*& p, aint& value) { return ParseLevels(p, value, MUL); }
 // is again a level-12 term, so -a*b is (-a)*b and high a+1 is (high a)+1.
 bool ParseExpUnair(char*& p, aint& value) {
   if (!MayStartOperator(p, Bit(PREFIX))) return ParsePrimary(p, value);
-  int op = need(p, kPrefixSymbols);
-  if (!op) op = needa(p, "not", Op('!'), "low", Op('l'), "high", Op('h'));
+  // A letter may start NOT, LOW or HIGH, each a word of three or four letters
+  // that a keyword end follows; a name such as loop or next is none of them.
+  int op = 0;
+  if (!IsLetterChar(*p))
+    op = need(p, kPrefixSymbols);
+  else if (p[1] && p[2] && (IsKeywordEnd(p[3]) || (p[3] && IsKeywordEnd(p[4]))))
+    op = needa(p, "not", Op('!'), "low", Op('l'), "high", Op('h'));
   if (!op) return ParsePrimary(p, value);
   if (!ParseExpUnair(p, value)) return false;
   value = ApplyPrefix(op, value);

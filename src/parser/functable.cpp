@@ -3,8 +3,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -12,31 +12,54 @@
 // Computed in unsigned arithmetic, which wraps like the signed sum would.
 int CFunctionTable::Slot(const char* word) {
   unsigned h = 0;
-  for (const char* s = word; *s; ++s) h = h * 8 + (unsigned)(int)(signed char)*s;
-  return (int)(h % SLOTS);
+  for (const char* s = word; *s; ++s) h = SlotStep(h, *s);
+  return SlotOf(h);
 }
 
-CFunctionTable::CFunctionTable() : entryCount(1) { memset(slots, 0, sizeof slots); }
+namespace {
+
+constexpr size_t NAME_BLOCK_BYTES = 4096;  // room of a block of word copies
+
+}  // namespace
 
 CFunctionTable::~CFunctionTable() {
-  for (const Entry& e : slots) delete[] e.name;
+  while (NameBlock* block = names) {
+    names = block->next;
+    free(block);
+  }
+}
+
+// A copy of the word in the newest block, or in a new one when it is full; a
+// word longer than a block gets a block of its own.
+char* CFunctionTable::CopyName(const char* name, size_t length) {
+  if (!names || names->size - names->used <= length) {
+    const size_t size = length + 1 > NAME_BLOCK_BYTES ? length + 1 : NAME_BLOCK_BYTES;
+    NameBlock* block = static_cast<NameBlock*>(malloc(sizeof(NameBlock) + size));
+    if (!block) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+    *block = {names, 0, size};
+    names = block;
+  }
+  char* copy = names->text() + names->used;
+  memcpy(copy, name, length + 1);
+  names->used += length + 1;
+  return copy;
 }
 
 // Probes from the name's slot; with compare set, an equal stored name refuses
 // the insertion. Stores at the first empty slot.
 bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
-  if (entryCount > MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
+  if (entryCount >= MAX_ENTRIES) Error("Functions Table is full", nullptr, EStatus::Fatal, 1);
+  // The slots are read before they are written; a fresh page that is read
+  // first costs a second page fault when it is written, so they are all
+  // written once before the first word goes in.
+  if (!entryCount) memset(slots, 0, sizeof slots);
   int slot = Slot(name);
-  while (slots[slot].name) {
-    if (compare && !strcmp(slots[slot].name, name)) return false;
+  while (slots[slot]) {
+    if (compare && SameWord(entries[slots[slot]].name, name)) return false;
     slot = (slot + 1) % SLOTS;
   }
-  size_t len = strlen(name);
-  char* copy = new (std::nothrow) char[len + 1];
-  if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  memcpy(copy, name, len + 1);
-  slots[slot] = {copy, handler};
-  ++entryCount;
+  slots[slot] = ++entryCount;
+  entries[entryCount] = {CopyName(name, strlen(name)), handler};
   return true;
 }
 
@@ -53,44 +76,16 @@ bool CFunctionTable::Insert(const char* name, Handler handler, bool allowDuplica
 
 void CFunctionTable::Insert_dot(const char* name, Handler handler, bool allowDuplicate) {
   char dotted[2048];
-  snprintf(dotted, sizeof dotted, ".%s", name);
+  const size_t n = strnlen(name, sizeof dotted - 2);
+  dotted[0] = '.';
+  memcpy(dotted + 1, name, n);
+  dotted[n + 1] = 0;
   if (Insert(name, handler, allowDuplicate) && Insert(dotted, handler, allowDuplicate)) return;
   char message[2200];
   snprintf(message, sizeof message, "Directive [%s] could not be inserted!", name);
   Error(message, nullptr, EStatus::Fatal, 1);
 }
 
-namespace {
-
-// Equal texts. The words are a few characters long, so comparing them here
-// costs less than a library call.
-bool SameWord(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
-}
-
-}  // namespace
-
-const CFunctionTable::Entry* CFunctionTable::Lookup(const char* word, int start) const {
-  int slot = start;
-  do {
-    const Entry& e = slots[slot];
-    if (!e.name) return nullptr;
-    if (SameWord(e.name, word)) return &e;
-    slot = (slot + 1) % SLOTS;
-  } while (slot != start);
-  return nullptr;
-}
-
 bool CFunctionTable::zoek(const char* word, bool atLineStart) { return zoek(word, Slot(word), atLineStart); }
-
-bool CFunctionTable::zoek(const char* word, int slot, bool atLineStart) {
-  const Entry* entry = Lookup(word, slot);
-  if (!entry) return false;
-  // With --dirbol, ".end" in the first column is a label, not END.
-  if (atLineStart && (!strcmp(word, ".END") || !strcmp(word, ".end"))) return false;
-  entry->handler();
-  return true;
-}
 
 bool CFunctionTable::Find(const char* word) const { return Lookup(word, Slot(word)) != nullptr; }

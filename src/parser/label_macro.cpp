@@ -70,6 +70,7 @@ bool RewriteLabelColumnMacro(char* text) {
   if (!nameEnd || (*nameEnd != ':' && !IsBlank(*nameEnd))) return false;
   char* word = nameEnd + (*nameEnd == ':');
   SkipBlanks(word);
+  if (*word != '.' && (*word | 0x20) != 'm') return false;  // no MACRO follows
   char* const wordEnd = MacroWordEnd(word);
   if (!wordEnd || !IsParameterList(wordEnd)) return false;
   // "word name rest" is never longer than "name: word rest" or

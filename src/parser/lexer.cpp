@@ -12,6 +12,7 @@
 #include "driver/options.h"
 #include "io/reader.h"
 #include "parser/expression.h"
+#include "parser/functable.h"
 
 char cpc = ')';  // closing bracket expected by cparen, set by oparen
 
@@ -401,11 +402,24 @@ char* GetID(char*& p) {
 }
 
 char* getinstr(char*& p) {
+  int slot;
+  return getinstr(p, slot);
+}
+
+char* getinstr(char*& p, int& slot) {
   SkipBlanks(p);
   if (!IsLetterChar(*p) && *p != '.') return nullptr;
+  unsigned h = CFunctionTable::SlotStep(0, *p);
   instrBuffer[0] = *p++;
-  return CopyWord(
-      p, instrBuffer, [](char c) { return IsInstrChar(c); }, 1);
+  size_t n = 1;
+  for (; n < sizeof instrBuffer - 1 && IsInstrChar(*p); ++n, ++p) {
+    instrBuffer[n] = *p;
+    h = CFunctionTable::SlotStep(h, *p);
+  }
+  while (IsInstrChar(*p)) ++p;  // the part that does not fit
+  instrBuffer[n] = 0;
+  slot = CFunctionTable::SlotOf(h);
+  return instrBuffer;
 }
 
 bool cmphstr(char*& p, const char* keyword) {

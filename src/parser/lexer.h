@@ -55,6 +55,8 @@ inline bool SkipBlanks() {
 char* GetID(char*& p);
 // Instruction word (letter or '.' first) in a static buffer overwritten by the next call.
 char* getinstr(char*& p);
+// The same, with the word's CFunctionTable::Slot taken on the way.
+char* getinstr(char*& p, int& slot);
 // A character of a label name: letters, digits and _ . ? ! @ #.
 inline bool islabchar(char c) { return HasClass(c, CC_DIGIT | CC_LETTER | CC_UNDERSCORE | CC_NAME_MARK); }
 bool cmphstr(char*& p, const char* keyword);

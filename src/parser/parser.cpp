@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -170,30 +171,47 @@ void DefineNumberedLabel(const char* label) {
 // change means the code moved after the label was settled. A label that the
 // earlier passes never defined (one made by a pass-3 script, say) reads as 0,
 // as any unresolved reference does.
-void CheckPass3Value(const char* name, aint value) {
+void CheckPass3Value(const CLabelTable::Key& key, aint value) {
+  const char* const name = key.name;
   aint previous;
-  if (!LabelTable.GetValue(name, previous)) Error(msg::LabelNotFound, name, EStatus::FromPass2);
+  if (!LabelTable.GetValue(key, previous)) Error(msg::LabelNotFound, name, EStatus::FromPass2);
   if (previous == value) return;
   char detail[64];
   snprintf(detail, sizeof detail, "previous value %lu not equal %lu", (unsigned long)(uint32_t)previous,
            (unsigned long)(uint32_t)value);
   Warning("Label has different value in pass 3", detail, EStatus::FromPass2);
-  LabelTable.Update(name, value);
+  LabelTable.Update(key, value);
 }
 
 // The definition rules of each pass. Pass 2 re-values what pass 1 found, so
 // a second definition is only reported in pass 1 (and, for DEFL over an
 // ordinary label, in pass 3).
-void DefineLabel(const char* name, aint value, bool isDefl) {
-  if (pass == 3 && !isDefl) return CheckPass3Value(name, value);
+void DefineLabel(const char* name, size_t length, aint value, bool isDefl) {
+  const CLabelTable::Key key = CLabelTable::KeyOf(name, length);
+  if (pass == 3 && !isDefl) return CheckPass3Value(key, value);
   if (pass == 3) {
-    if (!LabelTable.Insert(name, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
+    if (!LabelTable.Insert(key, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
   } else if (pass == 2) {
-    if (!LabelTable.Insert(name, value, false, isDefl) && !LabelTable.Update(name, value))
+    if (!LabelTable.Insert(key, value, false, isDefl) && !LabelTable.Update(key, value))
       Error(msg::DuplicateLabel, name, EStatus::FromPass2);
-  } else if (!LabelTable.Insert(name, value, false, isDefl)) {
+  } else if (!LabelTable.Insert(key, value, false, isDefl)) {
     Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
+}
+
+size_t lastParsedRoom = 0;  // bytes of LastParsedLabel's buffer, 0 while there is none
+
+// The name becomes the last parsed label, in its buffer when it fits there,
+// so that most definitions do not allocate.
+void SetLastParsedLabel(const char* name, size_t length) {
+  if (length >= lastParsedRoom) {
+    const size_t room = length + 1 > 2 * lastParsedRoom ? length + 1 : 2 * lastParsedRoom;
+    char* buffer = NewText(room);
+    delete[] LastParsedLabel;
+    LastParsedLabel = buffer;
+    lastParsedRoom = room;
+  }
+  memcpy(LastParsedLabel, name, length + 1);
 }
 
 // The characters that end the label in the first column: the end of the
@@ -211,6 +229,16 @@ constexpr LabelEnds MakeLabelEnds() {
 
 constexpr LabelEnds kLabelEnds = MakeLabelEnds();
 
+// The characters that may start what follows a label as its value: EQU,
+// DEFL, FIELD (either case, after an optional '.'), '=' and '#'.
+constexpr LabelEnds MakeLabelKeywordStarts() {
+  LabelEnds t{};
+  for (char c : {'e', 'E', 'd', 'D', 'f', 'F', '.', '=', '#'}) t.of[(unsigned char)c] = true;
+  return t;
+}
+
+constexpr LabelEnds kLabelKeywordStarts = MakeLabelKeywordStarts();
+
 // The label in the first column: its text runs to a blank, ':' or '='.
 void DefineLabelOfLine() {
   char label[LINEMAX];
@@ -225,32 +253,26 @@ void DefineLabelOfLine() {
   if (isdigit((unsigned char)label[0])) return DefineNumberedLabel(label);
   aint value;
   bool isDefl = false;
-  if (NeedEQU()) {
+  // Most labels are followed by an instruction: EQU, DEFL and FIELD, with
+  // their signs '=' and '#', are only tried where one may start.
+  const bool keyword = kLabelKeywordStarts.of[(unsigned char)*lp];
+  if (keyword && NeedEQU()) {
     value = LabelExpression();
-  } else if (NeedDEFL()) {
+  } else if (keyword && NeedDEFL()) {
     value = LabelExpression();
     isDefl = true;
-  } else if (NeedField()) {
+  } else if (keyword && NeedField()) {
     value = FieldValue();
   } else {
     if (EmitLabelledStructure(label)) return;
     value = CurAddress;
   }
-  if (isDefl) {
-    char* name = ValidateLabel(label);
-    if (!name) return;
-    DefineLabel(name, value, true);
-    delete[] name;
-    return;
-  }
-  // The name becomes the last parsed label, in its text when it fits there.
-  char* name = ValidateLabel(label, LastParsedLabel);
+  size_t length;
+  const char* name = ComposeLabel(label, length);
   if (!name) return;
-  if (name != LastParsedLabel) {
-    delete[] LastParsedLabel;
-    LastParsedLabel = name;
-  }
-  DefineLabel(name, value, false);
+  if (isDefl) return DefineLabel(name, length, value, true);
+  SetLastParsedLabel(name, length);
+  DefineLabel(LastParsedLabel, length, value, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -328,6 +350,7 @@ void Init() {
   comlin = 0;
   delete[] LastParsedLabel;
   LastParsedLabel = nullptr;
+  lastParsedRoom = 0;
   AddressOfMAP = 0;
 }
 
@@ -396,7 +419,8 @@ struct UnknownWord {
 bool TryDirective(bool atLineStart, UnknownWord& unknown) {
   char* start = lp;
   bp = lp;
-  char* word = getinstr(lp);
+  int slot;
+  char* word = getinstr(lp, slot);
   if (!word) {
     if (lp[0] == '#' && lp[1] == '#') {
       AlignMap();
@@ -405,7 +429,6 @@ bool TryDirective(bool atLineStart, UnknownWord& unknown) {
     lp = start;
     return false;
   }
-  const int slot = CFunctionTable::Slot(word);
   if (DirectivesTable.zoek(word, slot, atLineStart)) return true;
   if (word[0] == '.') {
     if (aint count = RepeatCount(word)) {

@@ -4,10 +4,16 @@
 // buffers, as long as one of them replaced something.
 #include "parser/substitution.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "driver/errors.h"
 #include "driver/limits.h"
+#include "io/reader.h"
 #include "modes/kelvo/rewrite.h"
 #include "parser/expression.h"
 #include "parser/lexer.h"
@@ -259,16 +265,110 @@ bool Commented(Step& s) {
   return true;
 }
 
+// For a letter or '_' at q: it starts a name unless it continues one. A
+// name runs on over the name characters, so q continues a name when a letter
+// or '_' stands before it with only name characters between.
+bool StartsName(const char* text, const char* q) {
+  while (q > text && IsNameChar(q[-1]))
+    if (ClassOf(*--q) & NAME_START) return false;
+  return true;
+}
+
+bool IsSpecial(char c) { return ClassOf(c) & SPECIAL; }
+
+// A name whose first character begins a define.
+bool MayBeDefine(const char* text, const char* q) {
+  return (ClassOf(*q) & NAME_START) && DefineTable.IsFirstCharUsed(*q) && StartsName(text, q);
+}
+
+#if defined(__SSE2__)
+// The bytes that may end the run, as blocks to compare with: the first
+// characters of the defines, each in every byte of its block.
+struct FirstCharBlocks {
+  __m128i of[CDefineTable::FIRST_CHARS_MAX];
+  int count;
+  FirstCharBlocks(const char* firsts, int n) : count(n) {
+    for (int i = 0; i < n; ++i) of[i] = _mm_set1_epi8(firsts[i]);
+  }
+};
+
+// A bit for every byte of the block that may end the run: the end of the
+// text, the other special characters and the first characters of the defines.
+unsigned Stoppers(__m128i v, const FirstCharBlocks& firsts) {
+  __m128i any = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, _mm_set1_epi8(';')));
+  any = _mm_or_si128(any, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+  any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8('\'')));
+  for (int i = 0; i < firsts.count; ++i) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, firsts.of[i]));
+  return (unsigned)_mm_movemask_epi8(any);
+}
+#endif
+
+bool Within(const char* text, const char* buffer, size_t size) {
+  return (uintptr_t)text >= (uintptr_t)buffer && (uintptr_t)text < (uintptr_t)buffer + size;
+}
+
+// The end of the buffer a text lies in when that is the line or a
+// substitution buffer, else null. Their texts may be read in blocks that run
+// past the text's end, never past the buffer's.
+const char* BufferEnd(const char* text) {
+  if (Within(text, line, LINEMAX)) return line + LINEMAX;
+  if (Within(text, sline, SUBST_BUFLEN)) return sline + SUBST_BUFLEN;
+  if (Within(text, sline2, SUBST_BUFLEN)) return sline2 + SUBST_BUFLEN;
+  return nullptr;
+}
+
+// UnreplaceableEnd outside a macro expansion for a text in a buffer that
+// ends at limit, copying the text into out on the way (out may receive up to
+// fifteen bytes past the end returned). The first characters of the defines
+// are tested sixteen bytes at a time; a match inside a name is passed over.
+const char* CopyUnreplaceableRun(const char* text, const char* limit, char* out, const char* firsts, int count) {
+  const char* p = text;
+#if defined(__SSE2__)
+  const FirstCharBlocks blocks(firsts, count);
+  for (; limit - p >= 16 && p - text <= MAX_RESULT; p += 16) {
+    const __m128i v = _mm_loadu_si128((const __m128i*)p);
+    _mm_storeu_si128((__m128i*)(out + (p - text)), v);
+    for (unsigned m = Stoppers(v, blocks); m; m &= m - 1) {
+      const char* q = p + __builtin_ctz(m);
+      if (IsSpecial(*q) || StartsName(text, q)) return q;
+    }
+  }
+#else
+  (void)limit, (void)firsts, (void)count;
+#endif
+  for (; p - text <= MAX_RESULT; ++p) {
+    out[p - text] = *p;
+    if (IsSpecial(*p) || MayBeDefine(text, p)) return p;
+  }
+  return p;
+}
+
 // The step of most texts: outside a comment, nothing to replace up to the
 // end of the text or a comment that ends it, which the rules below would
-// copy as it is. False, with nothing done, for any other text.
+// copy as it is. False, with nothing done to the counters, for any other
+// text.
 bool CopyPlainText(char* text, char* out) {
   if (InComment() || (text >= out && text < out + SUBST_BUFLEN)) return false;
-  const char* end = UnreplaceableEnd(text);
-  const size_t n = (size_t)(end - text);
-  if (!EndsText(end) || n > (size_t)MAX_RESULT) return false;
-  memcpy(out, text, n);
-  out[n] = 0;
+  // An empty line, or one that is a comment only, is told by its start.
+  if (IsSpecial(*text)) {
+    if (!EndsText(text)) return false;
+    *out = 0;
+    return true;
+  }
+  const char* firsts;
+  const int count = DefineTable.FirstChars(firsts);
+  const char* const limit = BufferEnd(text);
+  if (macrolabp || count < 0 || !limit) {
+    const char* end = UnreplaceableEnd(text);
+    const size_t n = (size_t)(end - text);
+    if (!EndsText(end) || n > (size_t)MAX_RESULT) return false;
+    memcpy(out, text, n);
+    out[n] = 0;
+    return true;
+  }
+  const char* end = CopyUnreplaceableRun(text, limit, out, firsts, count);
+  if (!EndsText(end) || end - text > MAX_RESULT) return false;
+  out[end - text] = 0;
   return true;
 }
 

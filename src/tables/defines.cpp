@@ -60,6 +60,28 @@ CDefineTableEntry::~CDefineTableEntry() {
 
 CDefineTable::CDefineTable() { memset(buckets, 0, sizeof buckets); }
 
+// A bucket that was empty has got its first name.
+void CDefineTable::NoteFirstChar(int c) {
+  if (firstCharCount < 0 || !(IsLetterChar((char)c) || c == '_')) return;
+  if (firstCharCount == FIRST_CHARS_MAX) {
+    firstCharCount = -1;
+    return;
+  }
+  firstChars[firstCharCount++] = (char)c;
+}
+
+void CDefineTable::NoteFirstChars() {
+  firstCharCount = 0;
+  for (int c = 0; c < 128; ++c) {
+    if (!buckets[c] || !(IsLetterChar((char)c) || c == '_')) continue;
+    if (firstCharCount == FIRST_CHARS_MAX) {
+      firstCharCount = -1;
+      return;
+    }
+    firstChars[firstCharCount++] = (char)c;
+  }
+}
+
 CDefineTable::~CDefineTable() { RemoveAll(); }
 
 void CDefineTable::Init() { RemoveAll(); }
@@ -67,9 +89,11 @@ void CDefineTable::Init() { RemoveAll(); }
 void CDefineTable::Add(const char* name, const char* value, CStringsList* arrayItems) {
   if (FindDuplicate(name)) Error("Duplicate define", name, EStatus::FromPass2);
   CDefineTableEntry*& head = buckets[Bucket(name)];
+  const bool firstOfBucket = !head;
   head = new CDefineTableEntry(name, value, arrayItems, head);
   newest.erase(head->name);
   newest.emplace(head->name, head);
+  if (firstOfBucket) NoteFirstChar(Bucket(name));
 }
 
 char* CDefineTable::Get(const char* name) {
@@ -91,8 +115,10 @@ void CDefineTable::Replace(const char* name, const char* value) {
     return;
   }
   CDefineTableEntry*& head = buckets[Bucket(name)];
+  const bool firstOfBucket = !head;
   head = new CDefineTableEntry(name, value, nullptr, head);
   newest.emplace(head->name, head);
+  if (firstOfBucket) NoteFirstChar(Bucket(name));
 }
 
 // After the newest entry of a name is gone, an older one of the same name
@@ -114,6 +140,7 @@ bool CDefineTable::Remove(const char* name) {
     newest.erase(gone->name);
     ShowOlder(gone->next, gone->name);
     delete gone;
+    NoteFirstChars();
     return true;
   }
   return false;
@@ -129,6 +156,7 @@ void CDefineTable::RemoveAll() {
     }
   }
   lastArray = nullptr;
+  firstCharCount = 0;
 }
 
 CMacroDefineTable::CMacroDefineTable() : args(nullptr) { memset(firstCharUsed, 0, sizeof firstCharUsed); }

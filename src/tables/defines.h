@@ -42,10 +42,22 @@ class CDefineTable {
   void RemoveAll();
   // Quick test before a lookup: some define starts with this character.
   bool IsFirstCharUsed(char c) const { return buckets[(unsigned char)c & 127] != nullptr; }
+  // The letters and '_' that some define starts with, for scanners that
+  // test a block of text against all of them at once: their count, or -1
+  // when there are more than FIRST_CHARS_MAX.
+  static constexpr int FIRST_CHARS_MAX = 6;
+  int FirstChars(const char*& chars) const {
+    chars = firstChars;
+    return firstCharCount;
+  }
   CStringsList* lastArray = nullptr;
 
  private:
+  void NoteFirstChars();
+  void NoteFirstChar(int c);
   CDefineTableEntry* buckets[128];
+  char firstChars[FIRST_CHARS_MAX];  // what FirstChars gives, kept after every change of the buckets
+  int firstCharCount = 0;
   // The newest entry of every name, so that a lookup does not walk a bucket
   // that holds hundreds of names with the same first character.
   std::unordered_map<std::string_view, CDefineTableEntry*> newest;

@@ -3,6 +3,7 @@
 #include "tables/labels.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -35,12 +36,14 @@ constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
 
 bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
 
-// The character rule of label names: a letter or '_' first, then name characters.
-bool IsValidName(const char* s) {
-  if (!IsLabelStart(*s)) return false;
-  while (*++s)
-    if (!islabchar(*s)) return false;
-  return true;
+// The length of a name that keeps the character rule (letters are the ASCII
+// ones, as IsLabelStart takes them), or -1.
+ptrdiff_t ValidNameLength(const char* s) {
+  if (!IsLetterChar(*s) && *s != '_') return -1;
+  const char* p = s + 1;
+  for (; *p; ++p)
+    if (!islabchar(*p)) return -1;
+  return p - s;
 }
 
 void SetParent(const char* name, size_t len) {
@@ -49,8 +52,7 @@ void SetParent(const char* name, size_t len) {
   vorlabp = parentName;
 }
 
-char* CopyName(const char* name, int exitStatus) {
-  size_t len = strlen(name);
+char* CopyName(const char* name, size_t len, int exitStatus) {
   char* copy = new (std::nothrow) char[len + 1];
   if (!copy) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, exitStatus);
   memcpy(copy, name, len + 1);
@@ -110,6 +112,26 @@ bool ScanPlainReference(char*& s) {
   return true;
 }
 
+// The same, also giving the name's length and index hash, which are taken
+// while the name is copied. temp may have received the start of a name
+// that turns out too long; every other reading of the name writes it anew.
+bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
+  if (!IsLetterChar(*s) && *s != '_') return false;
+  if (!Modules.GetPrefix().empty()) return false;
+  uint32_t h = CLabelTable::INDEX_HASH_START;
+  size_t n = 0;
+  for (const char* c = s; islabchar(*c); ++c, ++n) {
+    if (n == LABEL_NAME_MAX) return false;
+    temp[n] = *c;
+    h = CLabelTable::IndexHashStep(h, *c);
+  }
+  temp[n] = 0;
+  s += n;
+  length = n;
+  hash = CLabelTable::IndexHashEnd(h);
+  return true;
+}
+
 // Inside a macro expansion a reference ".name" tries the expansion-local
 // names from the innermost expansion outwards ("2.0>x", then "0>x").
 // Returns 1 when found, 0 for a malformed name, -1 to go on as an ordinary
@@ -145,10 +167,24 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // ---------------------------------------------------------------------------
 // CLabelTable
 
-CLabelTable::CLabelTable() : nextLocation(1) {
-  memset(hashSlots, 0, sizeof hashSlots);
-  memset(usedRun, 0, sizeof usedRun);
-  memset(indexSlots, 0, sizeof indexSlots);
+// calloc hands blocks of these sizes out as fresh zero pages from the system.
+void CLabelTable::MakeEntries() {
+  entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
+  if (!entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+}
+
+void CLabelTable::BuildSlots() {
+  if (storage) return;
+  storage = static_cast<Slots*>(calloc(1, sizeof(Slots)));
+  if (!storage) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  writtenSlotPages = 0;
+  // Every entry still has its name: a removal builds the slots first.
+  for (int i = 1; i < nextLocation; ++i) TakeSlot(entries[i].name, i);
+}
+
+const int* CLabelTable::HashSlots() {
+  BuildSlots();
+  return storage->hashSlots;
 }
 
 // PJW hash over the name's bytes taken as signed values.
@@ -162,50 +198,92 @@ int CLabelTable::Hash(const char* name) {
   return (int)(h & SLOT_MASK);
 }
 
-// FNV-1a with a final mix, for the lookup index.
 uint32_t CLabelTable::IndexHash(const char* name) {
-  uint32_t h = 2166136261u;
-  for (const char* s = name; *s; ++s) h = (h ^ (unsigned char)*s) * 16777619u;
-  return h ^ (h >> 16);
+  uint32_t h = INDEX_HASH_START;
+  for (const char* s = name; *s; ++s) h = IndexHashStep(h, *s);
+  return IndexHashEnd(h);
 }
+
+int CLabelTable::Locate(const char* name) const { return Locate(name, strlen(name), IndexHash(name)); }
 
 // Removed entries have no name and are passed over, so a name defined again
 // after its removal is found in its new entry.
-int CLabelTable::Locate(const char* name) const {
-  uint32_t h = IndexHash(name);
-  for (uint32_t slot = h;; ++slot) {
-    const IndexSlot& s = indexSlots[slot % INDEX_SLOTS];
+int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
+  if (!index) return 0;
+  for (size_t slot = hash;; ++slot) {
+    const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
-    if (s.hash == h && s.name && !strcmp(s.name, name)) return s.entry;
+    if (s.hash == hash && s.name && !memcmp(s.name, name, length + 1)) return s.entry;
   }
 }
 
 // Walks the used slots from slot on in steps of their known runs, then
 // lets every slot passed know the whole run up to the free one found.
 int CLabelTable::FirstFreeSlot(int slot) {
+  uint16_t* const usedRun = storage->usedRun;
   int free = slot;
-  while (hashSlots[free]) free = (free + usedRun[free]) & SLOT_MASK;
+  while ((writtenSlotPages >> (free >> SLOTS_PER_PAGE_SHIFT) & 1) && storage->hashSlots[free])
+    free = (free + usedRun[free]) & SLOT_MASK;
   while (slot != free) {
     int next = (slot + usedRun[slot]) & SLOT_MASK;
-    usedRun[slot] = (free - slot) & SLOT_MASK;
+    usedRun[slot] = (uint16_t)((free - slot) & SLOT_MASK);
     slot = next;
   }
   return free;
 }
 
-// The index has room for one and a half times the entries, so an empty slot is
-// always reached.
-void CLabelTable::AddToIndex(const char* name, int entry) {
-  uint32_t h = IndexHash(name);
-  uint32_t slot = h;
-  while (indexSlots[slot % INDEX_SLOTS].entry) ++slot;
-  indexSlots[slot % INDEX_SLOTS] = {name, h, entry};
+// A new entry takes the first empty slot of its probe run; at most
+// MAX_ENTRIES slots are ever used, so there always is one.
+void CLabelTable::TakeSlot(const char* name, int entry) {
+  int slot = FirstFreeSlot(Hash(name));
+  storage->usedRun[slot] = 1;
+  storage->hashSlots[slot] = entry;
+  writtenSlotPages |= 1u << (slot >> SLOTS_PER_PAGE_SHIFT);
+}
+
+// Doubles the index; the slots of removed entries are left behind.
+void CLabelTable::GrowIndex() {
+  IndexSlot* const old = index;
+  const size_t oldSize = old ? indexMask + 1 : 0;
+  const size_t size = old ? 2 * oldSize : FIRST_INDEX_SLOTS;
+  index = static_cast<IndexSlot*>(calloc(size, sizeof(IndexSlot)));
+  if (!index) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  indexMask = size - 1;
+  indexUsed = 0;
+  for (size_t i = 0; i < oldSize; ++i) {
+    if (!old[i].name) continue;
+    size_t slot = old[i].hash;
+    while (index[slot & indexMask].entry) ++slot;
+    index[slot & indexMask] = old[i];
+    ++indexUsed;
+  }
+  free(old);
+}
+
+// The index stays at most two thirds full, so an empty slot is always reached.
+void CLabelTable::AddToIndex(const char* name, uint32_t h, int entry) {
+  if (!index || 3 * (indexUsed + 1) > 2 * (indexMask + 1)) GrowIndex();
+  size_t slot = h;
+  while (index[slot & indexMask].entry) ++slot;
+  index[slot & indexMask] = {name, h, entry};
+  ++indexUsed;
+}
+
+CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) {
+  uint32_t h = INDEX_HASH_START;
+  for (size_t i = 0; i < length; ++i) h = IndexHashStep(h, name[i]);
+  return {name, length, IndexHashEnd(h)};
 }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
+  return Insert(KeyOf(name, strlen(name)), value, undefined, isDefl);
+}
+
+bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl) {
+  const char* const name = key.name;
   // Checked first, so even a call that would only update an entry stops here.
   if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
-  if (int entry = Locate(name)) {
+  if (int entry = Locate(name, key.length, key.hash)) {
     CLabelTableEntry& e = entries[entry];
     if (!e.isDefl && e.isUndefined != -1) return false;
     e.isUndefined = 0;
@@ -213,29 +291,32 @@ bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDe
     e.isDefl = isDefl;
     return true;
   }
-  // A new name takes the first empty slot of its probe run; at most
-  // MAX_ENTRIES slots are ever used, so there always is one.
-  int slot = FirstFreeSlot(Hash(name));
-  usedRun[slot] = 1;
+  if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
-  e.name = CopyName(name, 1);
+  e.name = CopyName(name, key.length, 1);
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
-  hashSlots[slot] = nextLocation;
-  AddToIndex(e.name, nextLocation++);
+  if (storage) TakeSlot(e.name, nextLocation);
+  AddToIndex(e.name, key.hash, nextLocation++);
   return true;
 }
 
-bool CLabelTable::Update(const char* name, aint value) {
-  if (int entry = Locate(name)) entries[entry].value = value;
+bool CLabelTable::Update(const char* name, aint value) { return Update(KeyOf(name, strlen(name)), value); }
+
+bool CLabelTable::Update(const Key& key, aint value) {
+  if (int entry = Locate(key.name, key.length, key.hash)) entries[entry].value = value;
   return true;
 }
 
 bool CLabelTable::GetValue(const char* name, aint& value) {
+  return GetValue(name, strlen(name), IndexHash(name), value);
+}
+
+bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint& value) {
   value = 0;
-  int entry = Locate(name);
+  int entry = Locate(name, length, hash);
   if (!entry) {
     Insert(name, 0, true, false);  // every name ever looked up gets an entry
     IsLabelNotFound = 1;
@@ -264,10 +345,11 @@ bool CLabelTable::IsUsed(const char* name) {
 bool CLabelTable::Remove(const char* name) {
   int entry = Locate(name);
   if (!entry) return false;
+  BuildSlots();  // while the name is there to be hashed
   CLabelTableEntry& e = entries[entry];
-  uint32_t slot = IndexHash(e.name);
-  while (indexSlots[slot % INDEX_SLOTS].entry != entry) ++slot;
-  indexSlots[slot % INDEX_SLOTS].name = nullptr;
+  size_t slot = IndexHash(e.name);
+  while (index[slot & indexMask].entry != entry) ++slot;
+  index[slot & indexMask].name = nullptr;
   delete[] e.name;
   e.name = nullptr;
   e.value = 0;
@@ -277,13 +359,15 @@ bool CLabelTable::Remove(const char* name) {
 }
 
 void CLabelTable::RemoveAll() {
-  for (int i = 1; i < nextLocation; ++i) {
-    delete[] entries[i].name;
-    entries[i] = CLabelTableEntry();
-  }
-  memset(hashSlots, 0, sizeof hashSlots);
-  memset(usedRun, 0, sizeof usedRun);
-  memset(indexSlots, 0, sizeof indexSlots);
+  if (!entries) return;
+  for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
+  free(entries);
+  MakeEntries();
+  free(storage);
+  storage = nullptr;
+  free(index);
+  index = nullptr;
+  indexMask = indexUsed = 0;
   nextLocation = 1;
 }
 
@@ -348,6 +432,21 @@ aint CLocalLabelTable::zoekb(aint number) {
 char* ValidateLabel(const char* text) { return ValidateLabel(text, nullptr); }
 
 char* ValidateLabel(const char* text, char* reuse) {
+  size_t total;
+  const char* composed = ComposeLabel(text, total);
+  if (!composed) return nullptr;
+  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
+  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  memcpy(name, composed, total + 1);
+  return name;
+}
+
+namespace {
+char* definedName = nullptr;  // ComposeLabel's result; grows, and is kept for the next one
+size_t definedRoom = 0;       // bytes of definedName
+}  // namespace
+
+const char* ComposeLabel(const char* text, size_t& length) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
@@ -356,11 +455,12 @@ char* ValidateLabel(const char* text, char* reuse) {
   bool local = *text == '.';
   bool global = *text == '@';
   if (local || global) ++text;
-  if (!IsValidName(text)) {
+  const ptrdiff_t valid = ValidNameLength(text);
+  if (valid < 0) {
     Error(msg::InvalidLabelname, text, EStatus::FromPass2);
     return nullptr;
   }
-  size_t len = strlen(text);
+  size_t len = (size_t)valid;
   if (len > LABEL_NAME_MAX) {
     Error(msg::LabelTooLong, text, EStatus::FirstPass);
     len = LABEL_NAME_MAX;
@@ -377,10 +477,22 @@ char* ValidateLabel(const char* text, char* reuse) {
   }
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
+  // Most labels are plain names outside modules: the name is the text.
+  if (!headLen && !parentLen && !local && !text[len]) {
+    SetParent(text, len);
+    length = len;
+    return text;
+  }
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
-  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
-  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  char* out = name;
+  if (total >= definedRoom) {
+    const size_t room = total + 1 > 2 * definedRoom ? total + 1 : 2 * definedRoom;
+    char* grown = new (std::nothrow) char[room];
+    if (!grown) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+    delete[] definedName;
+    definedName = grown;
+    definedRoom = room;
+  }
+  char* out = definedName;
   memcpy(out, head, headLen);
   out += headLen;
   if (local && inMacro) *out++ = '>';
@@ -392,7 +504,8 @@ char* ValidateLabel(const char* text, char* reuse) {
   memcpy(out, text, len);
   out[len] = 0;
   if (!local) SetParent(text, len);
-  return name;
+  length = total;
+  return definedName;
 }
 
 void SetLocalLabelParent(const char* name) {
@@ -404,8 +517,9 @@ namespace {
 
 // Resolves a composed reference: the whole name, then, for a plain one, the
 // name without the module prefix; a miss is reported in pass 3 and reads 0.
-int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNotFound, aint& value) {
-  if (LabelTable.GetValue(name, value)) return 1;
+int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNotFound, aint& value,
+                     bool triedWhole = false) {
+  if (!triedWhole && LabelTable.GetValue(name, value)) return 1;
   IsLabelNotFound = savedNotFound;
   // Code inside a module reaches labels defined outside any module.
   if (plain && LabelTable.GetValue(name + bareStart, value)) return 1;
@@ -462,9 +576,12 @@ int GetLabelValue(char*& p, aint& value) {
   const int savedNotFound = IsLabelNotFound;
   value = 0;
   char* s = p;
-  if (!macrolabp && *s != '@' && *s != '.' && ScanPlainReference(s)) {
+  size_t length;
+  uint32_t hash;
+  if (!macrolabp && ScanPlainReference(s, length, hash)) {
     p = s;
-    return ResolveReference(temp, 0, true, savedNotFound, value);
+    if (LabelTable.GetValue(temp, length, hash, value)) return 1;
+    return ResolveReference(temp, 0, true, savedNotFound, value, true);
   }
   return GetComposedLabelValue(p, value, savedNotFound);
 }

@@ -1,6 +1,8 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
+#include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "driver/types.h"
@@ -26,12 +28,39 @@ class CLabelTable {
   static constexpr int SLOTS = 32768;
   static constexpr int MAX_ENTRIES = 21844;  // two thirds of SLOTS, index 0 reserved
 
-  CLabelTable();
+  constexpr CLabelTable()
+      : nextLocation(1),
+        entries(nullptr),
+        storage(nullptr),
+        writtenSlotPages(0),
+        index(nullptr),
+        indexMask(0),
+        indexUsed(0) {}
+  CLabelTable(const CLabelTable&) = delete;
+  CLabelTable& operator=(const CLabelTable&) = delete;
   static int Hash(const char* name);
   // False when the name is already defined and not redefinable.
   bool Insert(const char* name, aint value, bool undefined = false, bool isDefl = false);
   bool Update(const char* name, aint value);
+  // A name with its length and index hash, taken once for the operations
+  // that a label definition makes on it.
+  struct Key {
+    const char* name;
+    size_t length;
+    uint32_t hash;
+  };
+  static Key KeyOf(const char* name, size_t length);
+  bool Insert(const Key& key, aint value, bool undefined, bool isDefl);
+  bool Update(const Key& key, aint value);
+  bool GetValue(const Key& key, aint& value) { return GetValue(key.name, key.length, key.hash, value); }
   bool GetValue(const char* name, aint& value);
+  // The same for a name whose length and IndexHash are known.
+  bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
+  // FNV-1a over the name's bytes with a final mix: the hash of the lookup
+  // index, which a scanner may compute on the way, one byte after the other.
+  static constexpr uint32_t INDEX_HASH_START = 2166136261u;
+  static uint32_t IndexHashStep(uint32_t h, char c) { return (h ^ (unsigned char)c) * 16777619u; }
+  static uint32_t IndexHashEnd(uint32_t h) { return h ^ (h >> 16); }
   bool Find(const char* name);
   bool IsUsed(const char* name);
   bool Remove(const char* name);
@@ -41,20 +70,26 @@ class CLabelTable {
   void DumpForUnreal(const Filename& file) const;
   void DumpSymbols(const Filename& file) const;
 
+  // The slot array (SLOTS elements): entry indices in the slots that the
+  // linear probes of the entries' hashes took, in the entries' order.
+  const int* HashSlots();
+
   int nextLocation;
-  int hashSlots[SLOTS];
-  CLabelTableEntry entries[SLOTS];
+  // SLOTS elements, made by the first Insert; null while the table has
+  // never held a name.
+  CLabelTableEntry* entries;
 
  private:
-  static constexpr int INDEX_SLOTS = 32768;
+  static constexpr size_t FIRST_INDEX_SLOTS = 1024;  // the index doubles when two thirds full
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
-  void AddToIndex(const char* name, int entry);
+  int Locate(const char* name, size_t length, uint32_t hash) const;
+  void AddToIndex(const char* name, uint32_t hash, int entry);
+  void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
-  // For a used slot, how many slots from it on are known to be used, so
-  // that the probe for a new name jumps over the long runs of used slots;
-  // 0 for a free slot. Slots are never freed but by RemoveAll.
-  int usedRun[SLOTS];
+  void MakeEntries();
+  void TakeSlot(const char* name, int entry);
+  void BuildSlots();
   // One slot of the index. It holds the entry's name as well, so that a
   // lookup reads the name and the entry side by side instead of one after
   // the other.
@@ -63,7 +98,30 @@ class CLabelTable {
     uint32_t hash;     // IndexHash of the name, compared before the name
     int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
   };
-  IndexSlot indexSlots[INDEX_SLOTS];
+  // The slot arrays. Lookups go through the index, so nothing on the way
+  // of a pass reads the slots: they are built from the entries when first
+  // asked for (HashSlots, Remove) and kept up to date from then on; a run
+  // that never asks does not touch their pages. They are taken from the
+  // system as fresh zero pages. A slot is read before it is written, and a
+  // fresh page read and then written costs two page faults (the shared zero
+  // page, then a page of its own): the slot pages not yet written are known
+  // to read as zeros, and are not read.
+  struct Slots {
+    int hashSlots[SLOTS];
+    // For a used slot, how many slots from it on are known to be used, so
+    // that the probe for a new name jumps over the long runs of used slots;
+    // 0 for a free slot. Slots are never freed but by RemoveAll.
+    uint16_t usedRun[SLOTS];
+  };
+  Slots* storage;  // null until built
+  uint32_t writtenSlotPages;  // bit n: page n of hashSlots holds a written slot
+  static constexpr int SLOTS_PER_PAGE_SHIFT = 10;  // 4 KiB of int slots
+  static_assert((SLOTS >> SLOTS_PER_PAGE_SHIFT) <= 32, "a bit of writtenSlotPages for every page");
+  // The index grows with the table, so that a small program touches a few
+  // of its pages; indexMask + 1 slots, of which indexUsed are taken.
+  IndexSlot* index;
+  size_t indexMask;
+  size_t indexUsed;
 };
 
 // One numbered label where a pass met it: on the source line counted by
@@ -119,6 +177,11 @@ char* ValidateLabel(const char* text);
 // the new name is no longer than the text in it: reuse is returned then,
 // unchanged after a report, else a new text as above.
 char* ValidateLabel(const char* text, char* reuse);
+// The same name, with its length: the text itself when that is the whole
+// name, else in a buffer of the label code that the next call overwrites (it
+// grows when needed, so that label definitions do not allocate); null after
+// a report.
+const char* ComposeLabel(const char* text, size_t& length);
 // Makes a bare name (as vorlabp holds it) the parent of the local labels
 // that follow.
 void SetLocalLabelParent(const char* name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """cpack -G DEB builds a Debian package of the installed files whose Depends
-field names the package of every shared library that the programs load.
+field names the package of every shared library that the programs load, and
+whose zelmar runs scripts.
 
     deb_test.py --build-dir DIR
 """
@@ -70,16 +71,16 @@ def main():
         if not fields['Version'].startswith('1.8'):
             failures.append('the package version is %r' % fields['Version'])
         depends = {d.split()[0] for d in fields['Depends'].split(',') if d.strip()}
-        if 'liblua5.1-0' not in depends:
-            failures.append('Depends (%s) does not name the Lua 5.1 runtime' % fields['Depends'])
         root = os.path.join(tmp, 'root')
         run('dpkg-deb', '-x', deb, root, check=True)
+        # The second instruction comes from a script: zelmar has its Lua
+        # interpreter, whether linked in or loaded from the runtime package.
         with open(os.path.join(tmp, 'five.asm'), 'w') as f:
-            f.write(' output "five.bin"\n ld a,5\n ret\n')
+            f.write(' output "five.bin"\n ld a,5\n lua allpass\n  _pc("ret")\n endlua\n')
         r = run(os.path.join(root, 'usr/bin/zelmar'), '--nologo', 'five.asm', cwd=tmp)
         five = os.path.join(tmp, 'five.bin')
         if r.returncode != 0 or not os.path.exists(five) or open(five, 'rb').read() != bytes([0x3E, 0x05, 0xC9]):
-            failures.append('zelmar from the package does not assemble ld a,5 / ret:\n' + r.stderr)
+            failures.append('zelmar from the package does not assemble ld a,5 / ret (from a script):\n' + r.stderr)
         needed = set()
         for program in ('zelmar', 'zelmar-noscript'):
             needed |= library_packages(os.path.join(args.build_dir, program))

@@ -146,7 +146,7 @@ TEST_F(LabelsTest, ProbingPassesOverRemovedEntries) {
   EXPECT_TRUE(LabelTable.Insert("aba", 9));
   EXPECT_EQ(LabelTable.nextLocation, index + 1);
   EXPECT_STREQ(LabelTable.entries[index].name, "aba");
-  EXPECT_EQ(LabelTable.hashSlots[(26497 + 3) % CLabelTable::SLOTS], index);
+  EXPECT_EQ(LabelTable.HashSlots()[(26497 + 3) % CLabelTable::SLOTS], index);
   EXPECT_TRUE(LabelTable.GetValue("aba", v));
   EXPECT_EQ(v, 9);
 }
@@ -156,7 +156,7 @@ TEST_F(LabelsTest, ProbingWrapsFromTheLastSlotToTheFirst) {
   ASSERT_EQ(CLabelTable::Hash("ahz_"), 32767);
   LabelTable.Insert("ahyo", 1);
   LabelTable.Insert("ahz_", 2);
-  EXPECT_STREQ(LabelTable.entries[LabelTable.hashSlots[0]].name, "ahz_");
+  EXPECT_STREQ(LabelTable.entries[LabelTable.HashSlots()[0]].name, "ahz_");
   aint v;
   EXPECT_TRUE(LabelTable.GetValue("ahz_", v));
   EXPECT_EQ(v, 2);
@@ -181,7 +181,7 @@ TEST_F(LabelsTest, NewNamesTakeTheFirstFreeSlotOfTheirProbe) {
       used[slot] = true;
       int entry = LabelTable.nextLocation;
       ASSERT_TRUE(LabelTable.Insert(name.c_str(), 1)) << name;
-      ASSERT_EQ(LabelTable.hashSlots[slot], entry) << name;
+      ASSERT_EQ(LabelTable.HashSlots()[slot], entry) << name;
     }
     LabelTable.RemoveAll();  // and again on the emptied table
     used.assign(CLabelTable::SLOTS, false);

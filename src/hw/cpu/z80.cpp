@@ -60,9 +60,13 @@ void Register(const char* name, void (*handler)()) {
   OpCodeTable.Insert(lower, handler);
 }
 
-// Running it again in a later pass changes nothing: a name already present is
-// refused by the table, so the POP order chosen first stays.
+// Running it again in a later pass would change nothing: a name already
+// present is refused by the table, so the POP order chosen first stays. So
+// the mnemonics are registered by the first selection only.
 void Init() {
+  static bool registered = false;  // the table holds the mnemonics
+  if (registered) return;
+  registered = true;
   for (const OpCodeRow& row : OpCodes) Register(row.name, row.handler);
   bool reverse = Options::IsReversePOP || Options::IsKelvoCompatibilityMode;
   Register("pop", reverse ? OpCode_POPreverse : OpCode_POP);

@@ -215,9 +215,17 @@ constexpr Z80::OpCodeRow Traps[] = {
 
 }  // namespace
 
+// Each set is registered once: a later selection would only be refused the
+// names that the table holds already.
 void Init() {
-  for (const Z80::OpCodeRow& row : OpCodes) Z80::Register(row.name, row.handler);
-  if (Options::ZxNext != Options::ZxNextMode::Cspect) return;
+  static bool registered = false;       // the Next's instructions are in the table
+  static bool trapsRegistered = false;  // and the emulator traps
+  if (!registered) {
+    registered = true;
+    for (const Z80::OpCodeRow& row : OpCodes) Z80::Register(row.name, row.handler);
+  }
+  if (Options::ZxNext != Options::ZxNextMode::Cspect || trapsRegistered) return;
+  trapsRegistered = true;
   for (const Z80::OpCodeRow& row : Traps) Z80::Register(row.name, row.handler);
 }
 
