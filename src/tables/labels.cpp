@@ -168,9 +168,23 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // CLabelTable
 
 // calloc hands blocks of these sizes out as fresh zero pages from the system.
+// The block has a cache line more than the entries need, so that they can
+// start on a line and no entry is split over two.
 void CLabelTable::MakeEntries() {
-  entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
-  if (!entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  constexpr size_t LINE = 64;
+  entryBlock = calloc(1, SLOTS * sizeof(CLabelTableEntry) + LINE);
+  if (!entryBlock) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  const uintptr_t at = ((uintptr_t)entryBlock + LINE - 1) & ~(uintptr_t)(LINE - 1);
+  entries = reinterpret_cast<CLabelTableEntry*>(at);
+}
+
+// The names that did not fit in their entries have their own blocks.
+void CLabelTable::FreeEntries() {
+  for (int i = 1; i < nextLocation; ++i)
+    if (entries[i].name != entries[i].text) delete[] entries[i].name;
+  free(entryBlock);
+  entryBlock = nullptr;
+  entries = nullptr;
 }
 
 void CLabelTable::BuildSlots() {
@@ -213,7 +227,9 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
   for (size_t slot = hash;; ++slot) {
     const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
-    if (s.hash == hash && s.name && !memcmp(s.name, name, length + 1)) return s.entry;
+    if (s.hash != hash) continue;
+    const char* stored = entries[s.entry].name;
+    if (stored && !memcmp(stored, name, length + 1)) return s.entry;
   }
 }
 
@@ -251,7 +267,7 @@ void CLabelTable::GrowIndex() {
   indexMask = size - 1;
   indexUsed = 0;
   for (size_t i = 0; i < oldSize; ++i) {
-    if (!old[i].name) continue;
+    if (!old[i].entry || !entries[old[i].entry].name) continue;
     size_t slot = old[i].hash;
     while (index[slot & indexMask].entry) ++slot;
     index[slot & indexMask] = old[i];
@@ -261,11 +277,11 @@ void CLabelTable::GrowIndex() {
 }
 
 // The index stays at most two thirds full, so an empty slot is always reached.
-void CLabelTable::AddToIndex(const char* name, uint32_t h, int entry) {
+void CLabelTable::AddToIndex(uint32_t h, int entry) {
   if (!index || 3 * (indexUsed + 1) > 2 * (indexMask + 1)) GrowIndex();
   size_t slot = h;
   while (index[slot & indexMask].entry) ++slot;
-  index[slot & indexMask] = {name, h, entry};
+  index[slot & indexMask] = {h, entry};
   ++indexUsed;
 }
 
@@ -293,13 +309,18 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
   }
   if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
-  e.name = CopyName(name, key.length, 1);
+  if (key.length < CLabelTableEntry::SHORT_NAME) {
+    memcpy(e.text, name, key.length + 1);
+    e.name = e.text;
+  } else {
+    e.name = CopyName(name, key.length, 1);
+  }
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
   if (storage) TakeSlot(e.name, nextLocation);
-  AddToIndex(e.name, key.hash, nextLocation++);
+  AddToIndex(key.hash, nextLocation++);
   return true;
 }
 
@@ -347,11 +368,8 @@ bool CLabelTable::Remove(const char* name) {
   if (!entry) return false;
   BuildSlots();  // while the name is there to be hashed
   CLabelTableEntry& e = entries[entry];
-  size_t slot = IndexHash(e.name);
-  while (index[slot & indexMask].entry != entry) ++slot;
-  index[slot & indexMask].name = nullptr;
-  delete[] e.name;
-  e.name = nullptr;
+  if (e.name != e.text) delete[] e.name;
+  e.name = nullptr;  // its index slot now leads nowhere
   e.value = 0;
   e.used = 0;
   e.isUndefined = 0;
@@ -360,8 +378,7 @@ bool CLabelTable::Remove(const char* name) {
 
 void CLabelTable::RemoveAll() {
   if (!entries) return;
-  for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
-  free(entries);
+  FreeEntries();
   MakeEntries();
   free(storage);
   storage = nullptr;

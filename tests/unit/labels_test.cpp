@@ -188,6 +188,38 @@ TEST_F(LabelsTest, NewNamesTakeTheFirstFreeSlotOfTheirProbe) {
   }
 }
 
+// Names up to 16 characters are kept in their entries, longer ones apart:
+// names on both sides of that bound, and names that share the first 16
+// characters, are told apart, removed and defined again.
+TEST_F(LabelsTest, ShortAndLongNamesAreToldApart) {
+  const std::vector<std::string> names = {
+      "",
+      "sixteen_chars_16",                           // the longest kept in the entry
+      "sixteen_chars_16x",                          // the shortest kept apart
+      "sixteen_chars_16y",                          // the same start, another end
+      "sixteen_chars_1",                            // a prefix of the others
+      std::string(LABEL_NAME_MAX, 'm') + ".local",  // a long composed name
+  };
+  for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(LabelTable.Insert(names[i].c_str(), (aint)i)) << names[i];
+  for (size_t i = 0; i < names.size(); ++i) {
+    aint v = -1;
+    EXPECT_TRUE(LabelTable.GetValue(names[i].c_str(), v)) << names[i];
+    EXPECT_EQ(v, (aint)i) << names[i];
+  }
+  EXPECT_FALSE(LabelTable.Find("sixteen_chars_16z"));
+  for (const char* name : {"sixteen_chars_16", "sixteen_chars_16x"}) {
+    EXPECT_TRUE(LabelTable.Remove(name)) << name;
+    EXPECT_FALSE(LabelTable.Find(name)) << name;
+    EXPECT_TRUE(LabelTable.Insert(name, 40)) << name;
+    aint v = -1;
+    EXPECT_TRUE(LabelTable.GetValue(name, v)) << name;
+    EXPECT_EQ(v, 40) << name;
+  }
+  aint v = -1;
+  EXPECT_TRUE(LabelTable.GetValue("sixteen_chars_16y", v));
+  EXPECT_EQ(v, 3);
+}
+
 TEST_F(LabelsTest, RemoveAllEmptiesTheTable) {
   LabelTable.Insert("a", 1);
   LabelTable.Insert("b", 2);
