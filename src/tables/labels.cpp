@@ -307,6 +307,27 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
     e.isDefl = isDefl;
     return true;
   }
+  Append(key, value, undefined, isDefl);
+  return true;
+}
+
+void CLabelTable::InsertOrUpdate(const Key& key, aint value, bool isDefl) {
+  // The same stop as Insert's, before anything else.
+  if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
+  if (int entry = Locate(key.name, key.length, key.hash)) {
+    CLabelTableEntry& e = entries[entry];
+    if (e.isDefl || e.isUndefined == -1) {
+      e.isUndefined = 0;
+      e.isDefl = isDefl;
+    }
+    e.value = value;
+    return;
+  }
+  Append(key, value, false, isDefl);
+}
+
+void CLabelTable::Append(const Key& key, aint value, bool undefined, bool isDefl) {
+  const char* const name = key.name;
   if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
   if (key.length < CLabelTableEntry::SHORT_NAME) {
@@ -321,7 +342,6 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
   e.isUndefined = undefined ? -1 : 0;
   if (storage) TakeSlot(e.name, nextLocation);
   AddToIndex(key.hash, nextLocation++);
-  return true;
 }
 
 bool CLabelTable::Update(const char* name, aint value) { return Update(KeyOf(name, strlen(name)), value); }

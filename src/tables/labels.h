@@ -58,6 +58,9 @@ class CLabelTable {
   static Key KeyOf(const char* name, size_t length);
   bool Insert(const Key& key, aint value, bool undefined, bool isDefl);
   bool Update(const Key& key, aint value);
+  // Insert, and for a name that it refuses, Update: a second pass giving
+  // every label its value again. One search of the table does both.
+  void InsertOrUpdate(const Key& key, aint value, bool isDefl);
   bool GetValue(const Key& key, aint& value) { return GetValue(key.name, key.length, key.hash, value); }
   bool GetValue(const char* name, aint& value);
   // The same for a name whose length and IndexHash are known.
@@ -90,6 +93,7 @@ class CLabelTable {
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   int Locate(const char* name, size_t length, uint32_t hash) const;
+  void Append(const Key& key, aint value, bool undefined, bool isDefl);  // a new entry
   void AddToIndex(uint32_t hash, int entry);
   void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at

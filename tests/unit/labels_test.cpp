@@ -126,6 +126,29 @@ TEST_F(LabelsTest, UpdateChangesOnlyTheValueOfAPresentName) {
   EXPECT_FALSE(LabelTable.Find("absent"));
 }
 
+// What pass 2 does with a definition: Insert, or Update where Insert refuses.
+TEST_F(LabelsTest, InsertOrUpdateGivesEveryKindOfEntryItsNewValue) {
+  auto key = [](const char* name) { return CLabelTable::KeyOf(name, strlen(name)); };
+  aint v;
+  LabelTable.Insert("ordinary", 1);
+  LabelTable.Insert("redef", 1, false, true);
+  EXPECT_FALSE(LabelTable.GetValue("referenced", v));
+
+  LabelTable.InsertOrUpdate(key("ordinary"), 2, false);
+  LabelTable.InsertOrUpdate(key("redef"), 2, false);
+  LabelTable.InsertOrUpdate(key("referenced"), 2, false);
+  LabelTable.InsertOrUpdate(key("new"), 2, true);
+  for (const char* name : {"ordinary", "redef", "referenced", "new"}) {
+    EXPECT_TRUE(LabelTable.GetValue(name, v)) << name;
+    EXPECT_EQ(v, 2) << name;
+  }
+  EXPECT_FALSE(LabelTable.Insert("ordinary", 3)) << "an ordinary label stays ordinary";
+  EXPECT_FALSE(LabelTable.Insert("redef", 3)) << "the DEFL label became ordinary";
+  EXPECT_FALSE(LabelTable.Insert("referenced", 3)) << "the referenced name is defined now";
+  EXPECT_TRUE(LabelTable.Insert("new", 3)) << "a new name given as DEFL";
+  EXPECT_TRUE(LabelTable.IsUsed("referenced")) << "the earlier reference still counts";
+}
+
 TEST_F(LabelsTest, ProbingPassesOverRemovedEntries) {
   // "aaq", "aba" and "acQ" share slot 26497.
   ASSERT_EQ(CLabelTable::Hash("aaq"), CLabelTable::Hash("aba"));
