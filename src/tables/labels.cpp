@@ -112,23 +112,21 @@ bool ScanPlainReference(char*& s) {
   return true;
 }
 
-// The same, also giving the name's length and index hash, which are taken
-// while the name is copied. temp may have received the start of a name
-// that turns out too long; every other reading of the name writes it anew.
+// The same, also giving the name's length and index hash. temp may have
+// received the start of a name that turns out too long; every other reading
+// of the name writes it anew.
 bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
   if (!IsLetterChar(*s) && *s != '_') return false;
   if (!Modules.GetPrefix().empty()) return false;
-  uint32_t h = CLabelTable::INDEX_HASH_START;
   size_t n = 0;
   for (const char* c = s; islabchar(*c); ++c, ++n) {
     if (n == LABEL_NAME_MAX) return false;
     temp[n] = *c;
-    h = CLabelTable::IndexHashStep(h, *c);
   }
   temp[n] = 0;
+  hash = CLabelTable::IndexHash(s, n);
   s += n;
   length = n;
-  hash = CLabelTable::IndexHashEnd(h);
   return true;
 }
 
@@ -212,10 +210,51 @@ int CLabelTable::Hash(const char* name) {
   return (int)(h & SLOT_MASK);
 }
 
-uint32_t CLabelTable::IndexHash(const char* name) {
-  uint32_t h = INDEX_HASH_START;
-  for (const char* s = name; *s; ++s) h = IndexHashStep(h, *s);
-  return IndexHashEnd(h);
+uint32_t CLabelTable::IndexHash(const char* name) { return IndexHash(name, strlen(name)); }
+
+namespace {
+
+constexpr uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+
+uint64_t Load8(const char* p) {
+  uint64_t v;
+  memcpy(&v, p, 8);
+  return v;
+}
+
+uint64_t Load4(const char* p) {
+  uint32_t v;
+  memcpy(&v, p, 4);
+  return v;
+}
+
+// A block into the state: a multiplication whose high half is folded back,
+// so that every byte reaches the low bits that the index uses.
+uint64_t MixBlock(uint64_t h, uint64_t block) {
+  h = (h ^ block) * HASH_MULTIPLIER;
+  return h ^ (h >> 32);
+}
+
+}  // namespace
+
+// The bytes go in as blocks of eight, the last block ending at the name's
+// end (it may overlap the one before); a shorter name is read as two
+// overlapping halves, or as its first, middle and last bytes. Nothing past
+// the name is read. The length starts the state, and a last mix spreads the
+// bits.
+uint32_t CLabelTable::IndexHash(const char* name, size_t length) {
+  uint64_t h = length * HASH_MULTIPLIER;
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
+    h = MixBlock(h, Load8(name + length - 8));
+  } else if (length >= 4) {
+    h = MixBlock(h, Load4(name) | Load4(name + length - 4) << 32);
+  } else if (length) {
+    const uint64_t first = (unsigned char)name[0], middle = (unsigned char)name[length / 2];
+    h = MixBlock(h, first | middle << 8 | (uint64_t)(unsigned char)name[length - 1] << 16);
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return (uint32_t)(h ^ (h >> 29));
 }
 
 int CLabelTable::Locate(const char* name) const { return Locate(name, strlen(name), IndexHash(name)); }
@@ -285,11 +324,7 @@ void CLabelTable::AddToIndex(uint32_t h, int entry) {
   ++indexUsed;
 }
 
-CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) {
-  uint32_t h = INDEX_HASH_START;
-  for (size_t i = 0; i < length; ++i) h = IndexHashStep(h, name[i]);
-  return {name, length, IndexHashEnd(h)};
-}
+CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) { return {name, length, IndexHash(name, length)}; }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
   return Insert(KeyOf(name, strlen(name)), value, undefined, isDefl);

@@ -65,11 +65,10 @@ class CLabelTable {
   bool GetValue(const char* name, aint& value);
   // The same for a name whose length and IndexHash are known.
   bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
-  // FNV-1a over the name's bytes with a final mix: the hash of the lookup
-  // index, which a scanner may compute on the way, one byte after the other.
-  static constexpr uint32_t INDEX_HASH_START = 2166136261u;
-  static uint32_t IndexHashStep(uint32_t h, char c) { return (h ^ (unsigned char)c) * 16777619u; }
-  static uint32_t IndexHashEnd(uint32_t h) { return h ^ (h >> 16); }
+  // The hash of the lookup index over the name's length bytes. It takes
+  // eight bytes at a time, so that a name costs a few multiplications one
+  // after the other rather than one a byte.
+  static uint32_t IndexHash(const char* name, size_t length);
   bool Find(const char* name);
   bool IsUsed(const char* name);
   bool Remove(const char* name);
