@@ -65,14 +65,20 @@ void OnNoMemory() {
 // of touching it would be most of the time of a small run.
 constexpr size_t STACK_RESERVE = 1 << 20;
 
-[[gnu::noinline]] void ReserveStack() {
+[[gnu::noinline]] void TouchStackReserve() {
+  volatile char area[STACK_RESERVE];
+  for (size_t i = 0; i < sizeof area; i += 4096) area[i] = 0;
+}
+
+// The reserve's frame is a function of its own: in this one the calls that
+// ask for the limits would run a megabyte down the stack and touch its pages.
+void ReserveStack() {
   rlimit space;
   if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur == RLIM_INFINITY) return;
   rlimit stack;
   if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY && stack.rlim_cur < 4 * STACK_RESERVE)
     return;
-  volatile char area[STACK_RESERVE];
-  for (size_t i = 0; i < sizeof area; i += 4096) area[i] = 0;
+  TouchStackReserve();
 }
 
 }  // namespace

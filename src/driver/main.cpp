@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -53,10 +52,7 @@ void CloseOpenDisplacement() {
 
 void AppendLabelTableToListing() {
   if (!Options::AddLabelListing || !FP_ListingFile) return;
-  std::ostringstream text;
-  LabelTable.Dump(text);
-  const std::string& s = text.str();
-  fwrite(s.data(), 1, s.size(), FP_ListingFile);
+  LabelTable.Dump(FP_ListingFile);
 }
 
 // Pass 1, then passes 2 to 4. Pass 2 starts with the encoding of the command

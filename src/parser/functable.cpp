@@ -58,7 +58,7 @@ bool CFunctionTable::Store(const char* name, Handler handler, bool compare) {
     if (compare && SameWord(entries[slots[slot]].name, name)) return false;
     slot = (slot + 1) % SLOTS;
   }
-  slots[slot] = ++entryCount;
+  slots[slot] = (uint16_t)++entryCount;
   entries[entryCount] = {CopyName(name, strlen(name)), handler};
   return true;
 }

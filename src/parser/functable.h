@@ -1,6 +1,7 @@
 // Hashed table from a word to a parameterless handler.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 class CFunctionTable {
  public:
@@ -75,7 +76,8 @@ class CFunctionTable {
   }
   bool Store(const char* name, Handler handler, bool compare);
   char* CopyName(const char* name, size_t length);
-  int slots[SLOTS];                // entry numbers, 0 for an empty slot
+  uint16_t slots[SLOTS];           // entry numbers, 0 for an empty slot; two pages of memory
+  static_assert(MAX_ENTRIES <= UINT16_MAX, "an entry number fits a slot");
   Entry entries[MAX_ENTRIES + 1];  // entry 0 is never used
   int entryCount;    // the words stored
   NameBlock* names;  // the newest block of word copies, null before the first

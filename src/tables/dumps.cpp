@@ -2,7 +2,6 @@
 // label file of the Unreal Speccy emulator and the symbol file.
 #include <cctype>
 #include <cstdio>
-#include <ostream>
 
 #include "driver/errors.h"
 #include "driver/messages.h"
@@ -29,8 +28,10 @@ bool IsDefined(const CLabelTableEntry& e) { return e.name && e.isUndefined != -1
 
 }  // namespace
 
-void CLabelTable::Dump(std::ostream& out) const {
-  out << "\nValue    Label\n------ - -----------------------------------------------------------\n";
+// Written with the C library: the C++ streams would bring their locale set-up
+// into the program, which costs every run its start-up time.
+void CLabelTable::Dump(FILE* out) const {
+  fputs("\nValue    Label\n------ - -----------------------------------------------------------\n", out);
   for (int i = 1; i < nextLocation; ++i) {
     const CLabelTableEntry& e = entries[i];
     if (!IsDefined(e)) continue;
@@ -38,7 +39,7 @@ void CLabelTable::Dump(std::ostream& out) const {
     char* p = digits;
     PrintHEXAlt(p, e.value);
     *p = 0;
-    out << "0x" << digits << (e.used <= 0 ? " X " : "\t ") << e.name << "\n";
+    fprintf(out, "0x%s%s%s\n", digits, e.used <= 0 ? " X " : "\t ", e.name);
   }
 }
 

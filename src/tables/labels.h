@@ -1,7 +1,7 @@
 // Label table, label name composition and numbered temporary labels.
 #pragma once
 #include <cstdint>
-#include <iosfwd>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -74,7 +74,7 @@ class CLabelTable {
   bool Remove(const char* name);
   void RemoveAll();
   // Symbol dumps written after the passes.
-  void Dump(std::ostream& out) const;
+  void Dump(FILE* out) const;
   void DumpForUnreal(const Filename& file) const;
   void DumpSymbols(const Filename& file) const;
 
