@@ -192,8 +192,7 @@ void DefineLabel(const char* name, size_t length, aint value, bool isDefl) {
   if (pass == 3) {
     if (!LabelTable.Insert(key, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
   } else if (pass == 2) {
-    if (!LabelTable.Insert(key, value, false, isDefl) && !LabelTable.Update(key, value))
-      Error(msg::DuplicateLabel, name, EStatus::FromPass2);
+    LabelTable.InsertOrUpdate(key, value, isDefl);
   } else if (!LabelTable.Insert(key, value, false, isDefl)) {
     Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }

@@ -112,23 +112,21 @@ bool ScanPlainReference(char*& s) {
   return true;
 }
 
-// The same, also giving the name's length and index hash, which are taken
-// while the name is copied. temp may have received the start of a name
-// that turns out too long; every other reading of the name writes it anew.
+// The same, also giving the name's length and index hash. temp may have
+// received the start of a name that turns out too long; every other reading
+// of the name writes it anew.
 bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
   if (!IsLetterChar(*s) && *s != '_') return false;
   if (!Modules.GetPrefix().empty()) return false;
-  uint32_t h = CLabelTable::INDEX_HASH_START;
   size_t n = 0;
   for (const char* c = s; islabchar(*c); ++c, ++n) {
     if (n == LABEL_NAME_MAX) return false;
     temp[n] = *c;
-    h = CLabelTable::IndexHashStep(h, *c);
   }
   temp[n] = 0;
+  hash = CLabelTable::IndexHash(s, n);
   s += n;
   length = n;
-  hash = CLabelTable::IndexHashEnd(h);
   return true;
 }
 
@@ -168,9 +166,23 @@ int FindMacroLocal(char*& p, aint& value, int savedNotFound) {
 // CLabelTable
 
 // calloc hands blocks of these sizes out as fresh zero pages from the system.
+// The block has a cache line more than the entries need, so that they can
+// start on a line and no entry is split over two.
 void CLabelTable::MakeEntries() {
-  entries = static_cast<CLabelTableEntry*>(calloc(SLOTS, sizeof(CLabelTableEntry)));
-  if (!entries) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  constexpr size_t LINE = 64;
+  entryBlock = calloc(1, SLOTS * sizeof(CLabelTableEntry) + LINE);
+  if (!entryBlock) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, 1);
+  const uintptr_t at = ((uintptr_t)entryBlock + LINE - 1) & ~(uintptr_t)(LINE - 1);
+  entries = reinterpret_cast<CLabelTableEntry*>(at);
+}
+
+// The names that did not fit in their entries have their own blocks.
+void CLabelTable::FreeEntries() {
+  for (int i = 1; i < nextLocation; ++i)
+    if (entries[i].name != entries[i].text) delete[] entries[i].name;
+  free(entryBlock);
+  entryBlock = nullptr;
+  entries = nullptr;
 }
 
 void CLabelTable::BuildSlots() {
@@ -198,10 +210,51 @@ int CLabelTable::Hash(const char* name) {
   return (int)(h & SLOT_MASK);
 }
 
-uint32_t CLabelTable::IndexHash(const char* name) {
-  uint32_t h = INDEX_HASH_START;
-  for (const char* s = name; *s; ++s) h = IndexHashStep(h, *s);
-  return IndexHashEnd(h);
+uint32_t CLabelTable::IndexHash(const char* name) { return IndexHash(name, strlen(name)); }
+
+namespace {
+
+constexpr uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+
+uint64_t Load8(const char* p) {
+  uint64_t v;
+  memcpy(&v, p, 8);
+  return v;
+}
+
+uint64_t Load4(const char* p) {
+  uint32_t v;
+  memcpy(&v, p, 4);
+  return v;
+}
+
+// A block into the state: a multiplication whose high half is folded back,
+// so that every byte reaches the low bits that the index uses.
+uint64_t MixBlock(uint64_t h, uint64_t block) {
+  h = (h ^ block) * HASH_MULTIPLIER;
+  return h ^ (h >> 32);
+}
+
+}  // namespace
+
+// The bytes go in as blocks of eight, the last block ending at the name's
+// end (it may overlap the one before); a shorter name is read as two
+// overlapping halves, or as its first, middle and last bytes. Nothing past
+// the name is read. The length starts the state, and a last mix spreads the
+// bits.
+uint32_t CLabelTable::IndexHash(const char* name, size_t length) {
+  uint64_t h = length * HASH_MULTIPLIER;
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
+    h = MixBlock(h, Load8(name + length - 8));
+  } else if (length >= 4) {
+    h = MixBlock(h, Load4(name) | Load4(name + length - 4) << 32);
+  } else if (length) {
+    const uint64_t first = (unsigned char)name[0], middle = (unsigned char)name[length / 2];
+    h = MixBlock(h, first | middle << 8 | (uint64_t)(unsigned char)name[length - 1] << 16);
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return (uint32_t)(h ^ (h >> 29));
 }
 
 int CLabelTable::Locate(const char* name) const { return Locate(name, strlen(name), IndexHash(name)); }
@@ -213,7 +266,9 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
   for (size_t slot = hash;; ++slot) {
     const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
-    if (s.hash == hash && s.name && !memcmp(s.name, name, length + 1)) return s.entry;
+    if (s.hash != hash) continue;
+    const char* stored = entries[s.entry].name;
+    if (stored && !memcmp(stored, name, length + 1)) return s.entry;
   }
 }
 
@@ -251,7 +306,7 @@ void CLabelTable::GrowIndex() {
   indexMask = size - 1;
   indexUsed = 0;
   for (size_t i = 0; i < oldSize; ++i) {
-    if (!old[i].name) continue;
+    if (!old[i].entry || !entries[old[i].entry].name) continue;
     size_t slot = old[i].hash;
     while (index[slot & indexMask].entry) ++slot;
     index[slot & indexMask] = old[i];
@@ -261,19 +316,15 @@ void CLabelTable::GrowIndex() {
 }
 
 // The index stays at most two thirds full, so an empty slot is always reached.
-void CLabelTable::AddToIndex(const char* name, uint32_t h, int entry) {
+void CLabelTable::AddToIndex(uint32_t h, int entry) {
   if (!index || 3 * (indexUsed + 1) > 2 * (indexMask + 1)) GrowIndex();
   size_t slot = h;
   while (index[slot & indexMask].entry) ++slot;
-  index[slot & indexMask] = {name, h, entry};
+  index[slot & indexMask] = {h, entry};
   ++indexUsed;
 }
 
-CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) {
-  uint32_t h = INDEX_HASH_START;
-  for (size_t i = 0; i < length; ++i) h = IndexHashStep(h, name[i]);
-  return {name, length, IndexHashEnd(h)};
-}
+CLabelTable::Key CLabelTable::KeyOf(const char* name, size_t length) { return {name, length, IndexHash(name, length)}; }
 
 bool CLabelTable::Insert(const char* name, aint value, bool undefined, bool isDefl) {
   return Insert(KeyOf(name, strlen(name)), value, undefined, isDefl);
@@ -291,16 +342,41 @@ bool CLabelTable::Insert(const Key& key, aint value, bool undefined, bool isDefl
     e.isDefl = isDefl;
     return true;
   }
+  Append(key, value, undefined, isDefl);
+  return true;
+}
+
+void CLabelTable::InsertOrUpdate(const Key& key, aint value, bool isDefl) {
+  // The same stop as Insert's, before anything else.
+  if (nextLocation > MAX_ENTRIES) Error("Label table full", nullptr, EStatus::Fatal, 1);
+  if (int entry = Locate(key.name, key.length, key.hash)) {
+    CLabelTableEntry& e = entries[entry];
+    if (e.isDefl || e.isUndefined == -1) {
+      e.isUndefined = 0;
+      e.isDefl = isDefl;
+    }
+    e.value = value;
+    return;
+  }
+  Append(key, value, false, isDefl);
+}
+
+void CLabelTable::Append(const Key& key, aint value, bool undefined, bool isDefl) {
+  const char* const name = key.name;
   if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
-  e.name = CopyName(name, key.length, 1);
+  if (key.length < CLabelTableEntry::SHORT_NAME) {
+    memcpy(e.text, name, key.length + 1);
+    e.name = e.text;
+  } else {
+    e.name = CopyName(name, key.length, 1);
+  }
   e.isDefl = isDefl;
   e.value = value;
   e.used = undefined ? 1 : -1;
   e.isUndefined = undefined ? -1 : 0;
   if (storage) TakeSlot(e.name, nextLocation);
-  AddToIndex(e.name, key.hash, nextLocation++);
-  return true;
+  AddToIndex(key.hash, nextLocation++);
 }
 
 bool CLabelTable::Update(const char* name, aint value) { return Update(KeyOf(name, strlen(name)), value); }
@@ -347,11 +423,8 @@ bool CLabelTable::Remove(const char* name) {
   if (!entry) return false;
   BuildSlots();  // while the name is there to be hashed
   CLabelTableEntry& e = entries[entry];
-  size_t slot = IndexHash(e.name);
-  while (index[slot & indexMask].entry != entry) ++slot;
-  index[slot & indexMask].name = nullptr;
-  delete[] e.name;
-  e.name = nullptr;
+  if (e.name != e.text) delete[] e.name;
+  e.name = nullptr;  // its index slot now leads nowhere
   e.value = 0;
   e.used = 0;
   e.isUndefined = 0;
@@ -360,8 +433,7 @@ bool CLabelTable::Remove(const char* name) {
 
 void CLabelTable::RemoveAll() {
   if (!entries) return;
-  for (int i = 1; i < nextLocation; ++i) delete[] entries[i].name;
-  free(entries);
+  FreeEntries();
   MakeEntries();
   free(storage);
   storage = nullptr;

@@ -7,13 +7,18 @@
 
 #include "driver/types.h"
 
+// Half a cache line: a lookup that has found the entry's index reads the
+// value, the flags and (for most names) the name from one line.
 struct CLabelTableEntry {
-  char* name = nullptr;         // full stored name; null after removal
+  static constexpr size_t SHORT_NAME = 17;  // bytes of text, the end mark included
+  char* name = nullptr;                     // full stored name, in text when it fits there; null after removal
+  aint value = 0;
   signed char isUndefined = 0;  // -1 while only referenced
   bool isDefl = false;          // last definition was DEFL / '='
-  aint value = 0;
-  signed char used = 0;  // 1 referenced, -1 defined but unreferenced, 0 removed
+  signed char used = 0;         // 1 referenced, -1 defined but unreferenced, 0 removed
+  char text[SHORT_NAME];        // the name when it has fewer than SHORT_NAME characters
 };
+static_assert(sizeof(CLabelTableEntry) == 32, "two entries to a cache line");
 
 // Open addressing over a fixed slot array with linear probing. Entries are
 // appended in order of first appearance and never move; removed entries keep
@@ -31,6 +36,7 @@ class CLabelTable {
   constexpr CLabelTable()
       : nextLocation(1),
         entries(nullptr),
+        entryBlock(nullptr),
         storage(nullptr),
         writtenSlotPages(0),
         index(nullptr),
@@ -52,15 +58,17 @@ class CLabelTable {
   static Key KeyOf(const char* name, size_t length);
   bool Insert(const Key& key, aint value, bool undefined, bool isDefl);
   bool Update(const Key& key, aint value);
+  // Insert, and for a name that it refuses, Update: a second pass giving
+  // every label its value again. One search of the table does both.
+  void InsertOrUpdate(const Key& key, aint value, bool isDefl);
   bool GetValue(const Key& key, aint& value) { return GetValue(key.name, key.length, key.hash, value); }
   bool GetValue(const char* name, aint& value);
   // The same for a name whose length and IndexHash are known.
   bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
-  // FNV-1a over the name's bytes with a final mix: the hash of the lookup
-  // index, which a scanner may compute on the way, one byte after the other.
-  static constexpr uint32_t INDEX_HASH_START = 2166136261u;
-  static uint32_t IndexHashStep(uint32_t h, char c) { return (h ^ (unsigned char)c) * 16777619u; }
-  static uint32_t IndexHashEnd(uint32_t h) { return h ^ (h >> 16); }
+  // The hash of the lookup index over the name's length bytes. It takes
+  // eight bytes at a time, so that a name costs a few multiplications one
+  // after the other rather than one a byte.
+  static uint32_t IndexHash(const char* name, size_t length);
   bool Find(const char* name);
   bool IsUsed(const char* name);
   bool Remove(const char* name);
@@ -75,8 +83,8 @@ class CLabelTable {
   const int* HashSlots();
 
   int nextLocation;
-  // SLOTS elements, made by the first Insert; null while the table has
-  // never held a name.
+  // SLOTS elements, made by the first Insert and aligned to a cache line;
+  // null while the table has never held a name.
   CLabelTableEntry* entries;
 
  private:
@@ -84,19 +92,22 @@ class CLabelTable {
   static uint32_t IndexHash(const char* name);
   int Locate(const char* name) const;  // entry index, 0 when absent
   int Locate(const char* name, size_t length, uint32_t hash) const;
-  void AddToIndex(const char* name, uint32_t hash, int entry);
+  void Append(const Key& key, aint value, bool undefined, bool isDefl);  // a new entry
+  void AddToIndex(uint32_t hash, int entry);
   void GrowIndex();
   int FirstFreeSlot(int slot);  // the slot a linear probe from slot stops at
   void MakeEntries();
+  void FreeEntries();
+  void* entryBlock;  // the block that entries lies in, as allocated
   void TakeSlot(const char* name, int entry);
   void BuildSlots();
-  // One slot of the index. It holds the entry's name as well, so that a
-  // lookup reads the name and the entry side by side instead of one after
-  // the other.
+  // One slot of the index. A lookup reads a slot, then the entry, whose
+  // name it compares when the hashes agree: the index and the entries with
+  // their short names are what a pass reads at random, and kept small, so
+  // that a large program's table stays in the processor's caches.
   struct IndexSlot {
-    const char* name;  // the entry's name, null once the entry is removed
-    uint32_t hash;     // IndexHash of the name, compared before the name
-    int entry;         // entry index, 0 = empty; never emptied but by RemoveAll
+    uint32_t hash;  // IndexHash of the name, compared before the name
+    int entry;      // entry index, 0 = empty; never emptied but by RemoveAll
   };
   // The slot arrays. Lookups go through the index, so nothing on the way
   // of a pass reads the slots: they are built from the entries when first

@@ -126,6 +126,29 @@ TEST_F(LabelsTest, UpdateChangesOnlyTheValueOfAPresentName) {
   EXPECT_FALSE(LabelTable.Find("absent"));
 }
 
+// What pass 2 does with a definition: Insert, or Update where Insert refuses.
+TEST_F(LabelsTest, InsertOrUpdateGivesEveryKindOfEntryItsNewValue) {
+  auto key = [](const char* name) { return CLabelTable::KeyOf(name, strlen(name)); };
+  aint v;
+  LabelTable.Insert("ordinary", 1);
+  LabelTable.Insert("redef", 1, false, true);
+  EXPECT_FALSE(LabelTable.GetValue("referenced", v));
+
+  LabelTable.InsertOrUpdate(key("ordinary"), 2, false);
+  LabelTable.InsertOrUpdate(key("redef"), 2, false);
+  LabelTable.InsertOrUpdate(key("referenced"), 2, false);
+  LabelTable.InsertOrUpdate(key("new"), 2, true);
+  for (const char* name : {"ordinary", "redef", "referenced", "new"}) {
+    EXPECT_TRUE(LabelTable.GetValue(name, v)) << name;
+    EXPECT_EQ(v, 2) << name;
+  }
+  EXPECT_FALSE(LabelTable.Insert("ordinary", 3)) << "an ordinary label stays ordinary";
+  EXPECT_FALSE(LabelTable.Insert("redef", 3)) << "the DEFL label became ordinary";
+  EXPECT_FALSE(LabelTable.Insert("referenced", 3)) << "the referenced name is defined now";
+  EXPECT_TRUE(LabelTable.Insert("new", 3)) << "a new name given as DEFL";
+  EXPECT_TRUE(LabelTable.IsUsed("referenced")) << "the earlier reference still counts";
+}
+
 TEST_F(LabelsTest, ProbingPassesOverRemovedEntries) {
   // "aaq", "aba" and "acQ" share slot 26497.
   ASSERT_EQ(CLabelTable::Hash("aaq"), CLabelTable::Hash("aba"));
@@ -186,6 +209,38 @@ TEST_F(LabelsTest, NewNamesTakeTheFirstFreeSlotOfTheirProbe) {
     LabelTable.RemoveAll();  // and again on the emptied table
     used.assign(CLabelTable::SLOTS, false);
   }
+}
+
+// Names up to 16 characters are kept in their entries, longer ones apart:
+// names on both sides of that bound, and names that share the first 16
+// characters, are told apart, removed and defined again.
+TEST_F(LabelsTest, ShortAndLongNamesAreToldApart) {
+  const std::vector<std::string> names = {
+      "",
+      "sixteen_chars_16",                           // the longest kept in the entry
+      "sixteen_chars_16x",                          // the shortest kept apart
+      "sixteen_chars_16y",                          // the same start, another end
+      "sixteen_chars_1",                            // a prefix of the others
+      std::string(LABEL_NAME_MAX, 'm') + ".local",  // a long composed name
+  };
+  for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(LabelTable.Insert(names[i].c_str(), (aint)i)) << names[i];
+  for (size_t i = 0; i < names.size(); ++i) {
+    aint v = -1;
+    EXPECT_TRUE(LabelTable.GetValue(names[i].c_str(), v)) << names[i];
+    EXPECT_EQ(v, (aint)i) << names[i];
+  }
+  EXPECT_FALSE(LabelTable.Find("sixteen_chars_16z"));
+  for (const char* name : {"sixteen_chars_16", "sixteen_chars_16x"}) {
+    EXPECT_TRUE(LabelTable.Remove(name)) << name;
+    EXPECT_FALSE(LabelTable.Find(name)) << name;
+    EXPECT_TRUE(LabelTable.Insert(name, 40)) << name;
+    aint v = -1;
+    EXPECT_TRUE(LabelTable.GetValue(name, v)) << name;
+    EXPECT_EQ(v, 40) << name;
+  }
+  aint v = -1;
+  EXPECT_TRUE(LabelTable.GetValue("sixteen_chars_16y", v));
+  EXPECT_EQ(v, 3);
 }
 
 TEST_F(LabelsTest, RemoveAllEmptiesTheTable) {
