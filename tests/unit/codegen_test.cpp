@@ -34,6 +34,7 @@ class Emission : public ::testing::Test {
     ASSERT_NE(FP_RAW, nullptr);
     line[0] = 0;
     lp = line;
+    PreviousErrorLine = -1;  // a report once per line is not held back by an earlier test's
   }
   void TearDown() override {
     WBLength = 0;
