@@ -257,16 +257,17 @@ void CopyQuoted(Run& r) {
   CopyBytes<false>(r, RunStoppers());
 }
 
-// The run outside quotations and comments, noting its blanks. An empty
-// run, as at an empty line, is told by its first byte.
+// The run outside quotations and comments, with noteBlanks noting its
+// blanks. An empty run, as at an empty line, is told by its first byte.
+template <bool noteBlanks>
 void CopyPlain(Run& r) {
-  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
-    return;
+  constexpr unsigned char stops = CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & stops)) return;
 #if defined(__SSE2__)
-  CopyBlocks<true>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  CopyBlocks<noteBlanks>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
   if (r.end - r.from >= 16) return;
 #endif
-  CopyBytes<true>(r, RunStoppers());
+  CopyBytes<noteBlanks>(r, stops);
 }
 
 // Copies the bytes of the chunk up to the next one that needs a decision;
@@ -279,7 +280,7 @@ void CopyRun() {
   const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
   Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
   if (!(rlcomment | rlsquotes | rldquotes)) {
-    CopyPlain(r);
+    CopyPlain<true>(r);
     rlspace = r.blank;
     if (r.from < r.end && *r.from == ';') {
       rlcomment = true;
@@ -304,16 +305,15 @@ bool ParseStatement() {
   return IsRunning;
 }
 
-// Copies a run up to the first byte that would stop it outside quotations
-// and comments, without noting blanks.
-void CopyToStop(Run& r) {
-  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & (CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER)))
-    return;
-#if defined(__SSE2__)
-  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
-  if (r.end - r.from >= 16) return;
-#endif
-  CopyBytes<false>(r, CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER);
+// Ends the statement that a line end closes, counts the physical line
+// unless a statement colon counted it early, and clears the cutter's state
+// for the next physical line.
+void ClosePhysicalLine() {
+  FinishStatement();
+  if (!rlsplitcounted) AdvanceLineCounters();
+  rlnewline = true;
+  rlsplitcounted = false;
+  ClearLineFlags();
 }
 
 // The common case of a file being assembled: a physical line ended by a
@@ -328,20 +328,16 @@ bool CutSimpleLines() {
     const char* const chunkEnd = from + RL_Readed;
     const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
     Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
-    CopyToStop(r);
+    CopyPlain<false>(r);
     if (r.from < r.end && *r.from == ';') {
       *r.out++ = *r.from++;
       CopyComment(r);
     }
     if (r.from >= r.end || *r.from != '\n' || r.from + 1 >= chunkEnd || r.from[1] == '\r') return true;
     rlppos = r.out;
-    FinishStatement();
     rlpbuf = r.from + 1;
     RL_Readed -= (int)(rlpbuf - from);
-    if (!rlsplitcounted) AdvanceLineCounters();
-    rlnewline = true;
-    rlsplitcounted = false;
-    ClearLineFlags();
+    ClosePhysicalLine();
     if (!ParseStatement()) return false;
     BeginLine(rlcolon ? ' ' : 0);
   }
@@ -351,13 +347,8 @@ bool CutSimpleLines() {
 // A line feed or carriage return ends the physical line; the other half of a
 // CR LF or LF CR pair is taken with it. True when reading goes on.
 bool EndPhysicalLine(char c, bool parse) {
-  const char other = c == '\n' ? '\r' : '\n';
-  if (RL_Readed > 0 ? *rlpbuf == other : NextByteIs(other)) TakeByte();
-  FinishStatement();
-  if (!rlsplitcounted) AdvanceLineCounters();
-  rlnewline = true;
-  rlsplitcounted = false;
-  ClearLineFlags();
+  if (NextByteIs(c == '\n' ? '\r' : '\n')) TakeByte();
+  ClosePhysicalLine();
   if (!parse || !ParseStatement()) return false;
   // A block read inside the statement may have stopped after a colon.
   BeginLine(rlcolon ? ' ' : 0);
