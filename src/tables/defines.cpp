@@ -70,16 +70,11 @@ void CDefineTable::NoteFirstChar(int c) {
   firstChars[firstCharCount++] = (char)c;
 }
 
+// Counted anew from the buckets, after a bucket may have been emptied.
 void CDefineTable::NoteFirstChars() {
   firstCharCount = 0;
-  for (int c = 0; c < 128; ++c) {
-    if (!buckets[c] || !(IsLetterChar((char)c) || c == '_')) continue;
-    if (firstCharCount == FIRST_CHARS_MAX) {
-      firstCharCount = -1;
-      return;
-    }
-    firstChars[firstCharCount++] = (char)c;
-  }
+  for (int c = 0; c < 128; ++c)
+    if (buckets[c]) NoteFirstChar(c);
 }
 
 CDefineTable::~CDefineTable() { RemoveAll(); }
