@@ -203,13 +203,7 @@ size_t lastParsedRoom = 0;  // bytes of LastParsedLabel's buffer, 0 while there 
 // The name becomes the last parsed label, in its buffer when it fits there,
 // so that most definitions do not allocate.
 void SetLastParsedLabel(const char* name, size_t length) {
-  if (length >= lastParsedRoom) {
-    const size_t room = length + 1 > 2 * lastParsedRoom ? length + 1 : 2 * lastParsedRoom;
-    char* buffer = NewText(room);
-    delete[] LastParsedLabel;
-    LastParsedLabel = buffer;
-    lastParsedRoom = room;
-  }
+  ReserveText(LastParsedLabel, lastParsedRoom, length);
   memcpy(LastParsedLabel, name, length + 1);
 }
 

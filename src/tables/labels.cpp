@@ -99,22 +99,10 @@ bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
 
 // A plain name of at most LABEL_NAME_MAX characters at s, outside any
 // module: the reference is the name itself, copied straight into temp where
-// the builder would leave it. False, with s unchanged, for anything else.
-bool ScanPlainReference(char*& s) {
-  if (!IsLabelStart(*s) || !Modules.GetPrefix().empty()) return false;
-  char* end = s + 1;
-  while (islabchar(*end)) ++end;
-  const size_t n = (size_t)(end - s);
-  if (n > LABEL_NAME_MAX) return false;
-  memcpy(temp, s, n);
-  temp[n] = 0;
-  s = end;
-  return true;
-}
-
-// The same, also giving the name's length and index hash. temp may have
-// received the start of a name that turns out too long; every other reading
-// of the name writes it anew.
+// the builder would leave it, with its length and index hash. False, with s
+// unchanged, for anything else; temp may have received the start of a name
+// that turns out too long, and every other reading of the name writes it
+// anew.
 bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
   if (!IsLetterChar(*s) && *s != '_') return false;
   if (!Modules.GetPrefix().empty()) return false;
@@ -394,7 +382,7 @@ bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint&
   value = 0;
   int entry = Locate(name, length, hash);
   if (!entry) {
-    Insert(name, 0, true, false);  // every name ever looked up gets an entry
+    Insert(Key{name, length, hash}, 0, true, false);  // every name ever looked up gets an entry
     IsLabelNotFound = 1;
     return false;
   }
@@ -501,16 +489,20 @@ aint CLocalLabelTable::zoekb(aint number) {
 // ---------------------------------------------------------------------------
 // Names
 
-char* ValidateLabel(const char* text) { return ValidateLabel(text, nullptr); }
-
-char* ValidateLabel(const char* text, char* reuse) {
+char* ValidateLabel(const char* text) {
   size_t total;
   const char* composed = ComposeLabel(text, total);
-  if (!composed) return nullptr;
-  char* name = reuse && strlen(reuse) >= total ? reuse : new (std::nothrow) char[total + 1];
-  if (!name) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-  memcpy(name, composed, total + 1);
-  return name;
+  return composed ? CopyName(composed, total, -1) : nullptr;
+}
+
+void ReserveText(char*& buffer, size_t& room, size_t length) {
+  if (length < room) return;
+  const size_t grown = length + 1 > 2 * room ? length + 1 : 2 * room;
+  char* text = new (std::nothrow) char[grown];
+  if (!text) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
+  delete[] buffer;
+  buffer = text;
+  room = grown;
 }
 
 namespace {
@@ -556,14 +548,7 @@ const char* ComposeLabel(const char* text, size_t& length) {
     return text;
   }
   size_t total = headLen + (local && inMacro) + parentLen + (parentLen ? 1 : 0) + len;
-  if (total >= definedRoom) {
-    const size_t room = total + 1 > 2 * definedRoom ? total + 1 : 2 * definedRoom;
-    char* grown = new (std::nothrow) char[room];
-    if (!grown) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
-    delete[] definedName;
-    definedName = grown;
-    definedRoom = room;
-  }
+  ReserveText(definedName, definedRoom, total);
   char* out = definedName;
   memcpy(out, head, headLen);
   out += headLen;
@@ -622,7 +607,9 @@ int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNo
   const bool plain = *s != '@' && *s != '.';
   const char* name = temp;
   size_t bareStart = 0;
-  if (!plain || !ScanPlainReference(s)) {
+  size_t length;
+  uint32_t hash;
+  if (!plain || !ScanPlainReference(s, length, hash)) {
     NameBuilder b;
     if (*s == '@') {
       ++s;

@@ -184,15 +184,15 @@ extern char temp[2048];
 // The stored name of a label being defined (new[]-allocated, the caller
 // deletes it), or null after a report when the name is not acceptable.
 char* ValidateLabel(const char* text);
-// The same, written into reuse (a name from an earlier call, or null) when
-// the new name is no longer than the text in it: reuse is returned then,
-// unchanged after a report, else a new text as above.
-char* ValidateLabel(const char* text, char* reuse);
 // The same name, with its length: the text itself when that is the whole
 // name, else in a buffer of the label code that the next call overwrites (it
 // grows when needed, so that label definitions do not allocate); null after
 // a report.
 const char* ComposeLabel(const char* text, size_t& length);
+// Gives a text buffer that is kept from one use to the next room for length
+// characters and the end mark: a buffer too small is replaced by one of
+// twice its room (at least), without its old text.
+void ReserveText(char*& buffer, size_t& room, size_t length);
 // Makes a bare name (as vorlabp holds it) the parent of the local labels
 // that follow.
 void SetLocalLabelParent(const char* name);

@@ -77,7 +77,8 @@ bool TakeChar(char*& p, char c) {
 // settled in pass 2 in the third.
 void DefineStructureLabel(const std::string& text, aint value) {
   CountText(TABLE_ENTRY_COST + (int64_t)text.size());
-  char* name = ValidateLabel(text.c_str());
+  size_t length;
+  const char* name = ComposeLabel(text.c_str(), length);
   if (!name) {
     Error("Illegal labelname", text.c_str(), EStatus::FirstPass);
     return;
@@ -87,11 +88,11 @@ void DefineStructureLabel(const std::string& text, aint value) {
     aint old = 0;
     if (!GetLabelValue(cursor, old)) Error(msg::InternalErrorParseLabel, nullptr, EStatus::Fatal, 1);
     if (old != value) Error("Label has different value in pass 2", name, EStatus::FromPass2);
-  } else if (!LabelTable.Insert(name, value, false, false)) {
-    if (pass == 2) LabelTable.Update(name, value);
-    else Error(msg::DuplicateLabel, name, EStatus::FirstPass);
+  } else if (pass == 2) {
+    LabelTable.InsertOrUpdate(CLabelTable::KeyOf(name, length), value, false);
+  } else if (!LabelTable.Insert(CLabelTable::KeyOf(name, length), value, false, false)) {
+    Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
-  delete[] name;
 }
 
 // Member keyword of a definition line, or SMEMBUNKNOWN (cursor unmoved).
