@@ -30,8 +30,8 @@ void CountReplayedLine(const char* text);
 // Characters of work: text read from a file, a define-substitution step, a
 // define-array cell passed, and the costs above.
 void CountText(int64_t characters);
-// Bytes that cost work: emitted one at a time (any pass with a device, pass 3
-// without), or written out by a fill or an included file.
+// Bytes that cost work: emitted by an instruction or a data directive (in
+// every pass), written out by a fill, or brought by an included file.
 void CountEmitted(uint64_t bytes);
 // A file about to be created or rewritten.
 void CountFileWritten();
