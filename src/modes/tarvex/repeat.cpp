@@ -150,10 +150,6 @@ void ReplayTopBlock() {
   blockReplayed = true;
 }
 
-}  // namespace
-
-namespace {
-
 // After a LUA line the block records the script's lines whole, up to the
 // one with ENDLUA, without looking for block words in them: the script
 // directive takes them from the body when it is replayed.
