@@ -119,8 +119,14 @@ TEST(Options, ValuesAndTheLastOneWins) {
   EXPECT_EQ(Options::RAWFName, "r.bin");
 }
 
+// The limit as the program starts, read before any test can set it: the
+// variable is initialised as a constant, ahead of this dynamic initialiser,
+// and ResetOptions writes 1024 itself, so a test that ran before in the same
+// process would otherwise hide another default.
+const unsigned StartupLuaMemoryMiB = Options::LuaMemoryMiB;
+
 TEST(Options, ScriptMemoryLimitInMiB) {
-  EXPECT_EQ(Options::LuaMemoryMiB, 1024u);  // 1 GiB unless the command line says otherwise
+  EXPECT_EQ(StartupLuaMemoryMiB, 1024u);  // 1 GiB unless the command line says otherwise
   struct {
     const char* arg;
     unsigned mib;

@@ -1,5 +1,6 @@
-# SAVESNA, SAVETAP, EMPTYTRD and SAVEHOB check their files too: here each
-# would overwrite the included file, and the first one stops the run.
+# SAVESNA checks its file too: the snapshot would overwrite the included
+# file, and the run stops before anything is written to it. (SAVETAP,
+# EMPTYTRD, SAVEHOB and the tape block directives have cases of their own.)
 args: --nologo --tarvex-mode main.asm
 exit: 4
 === file main.asm
