@@ -257,16 +257,8 @@ void TapOutCollect(const unsigned char* bytes, int count) {
 }
 
 void TapOutPassEnd() {
-  if (TapOutOpen) {
-    char savedName[LINEMAX];
-    CopyCut(savedName, sizeof savedName, filename);
-    const int savedLine = CurrentLocalLine;
-    CopyCut(filename, sizeof filename, TapOutSourceName.c_str());
-    CurrentLocalLine = TapOutSourceLine;
-    Error("[TAPOUT] Block not closed by TAPEND", nullptr, EStatus::FromPass3);
-    CopyCut(filename, sizeof filename, savedName);
-    CurrentLocalLine = savedLine;
-  }
+  if (TapOutOpen)
+    ErrorAt(TapOutSourceName.c_str(), TapOutSourceLine, "[TAPOUT] Block not closed by TAPEND", EStatus::FromPass3);
   ResetTapOut();
 }
 
