@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -41,21 +40,9 @@ FILE* pendingListing = nullptr;                             // an existing listi
 char* earlyReports = nullptr;                               // the listing's text until then (open_memstream)
 size_t earlyReportsLength = 0;
 
-// The full path of a file that does not exist: its directory resolved, then its name.
-std::string MissingPath(const char* path) {
-  std::string name(path);
-  size_t slash = name.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  char resolved[PATH_MAX];
-  if (!realpath(dir.c_str(), resolved)) return name;
-  std::string full(resolved);
-  return full == "/" ? full + base : full + "/" + base;
-}
-
 Target Identify(const char* path) {
   struct stat st;
-  if (stat(path, &st) != 0) return {Target::Missing, {}, MissingPath(path)};
+  if (stat(path, &st) != 0) return {Target::Missing, {}, ResolvedPath(path)};
   if (!S_ISREG(st.st_mode)) return {Target::Other, {}, {}};
   return {Target::Regular, {st.st_dev, st.st_ino}, {}};
 }
