@@ -136,10 +136,11 @@ const TapeTypeRow* FindTapeType(const char* word) {
 // ", "name"" or ", 'name'": ten characters at most, padded with blanks; a
 // longer name is cut. Escapes as in DB strings. False after a report.
 bool ReadTapeName(unsigned char (&name)[TAPE_NAME_LENGTH]) {
+  static constexpr char nameExpected[] = "[SAVETAP] Block name expected in quotes";  // no quote, or no closing one
   comma(lp);
   SkipBlanks(lp);
   const char quote = *lp;
-  if (quote != '"' && quote != '\'') return Refuse("[SAVETAP] Block name expected in quotes");
+  if (quote != '"' && quote != '\'') return Refuse(nameExpected);
   memset(name, ' ', sizeof name);
   char* p = lp + 1;
   for (size_t n = 0; *p && *p != quote;) {
@@ -150,7 +151,7 @@ bool ReadTapeName(unsigned char (&name)[TAPE_NAME_LENGTH]) {
       GetCharConstCharSingle(p, c);
     if (n < sizeof name) name[n++] = (unsigned char)c;
   }
-  if (!*p) return Refuse("[SAVETAP] Block name expected in quotes");
+  if (!*p) return Refuse(nameExpected);
   lp = p + 1;
   return true;
 }
