@@ -74,13 +74,6 @@ bool WrittenByOther(const Target& t, OutputKind kind) {
 
 void Refuse(const char* message, const char* path) { Error(message, path, EStatus::Fatal, 4); }
 
-// A file named on the command line: compared with the sources and with
-// the other names.
-struct NamedOutput {
-  const std::string& name;
-  Target target;
-};
-
 bool IsSourceFile(int fd) {
   struct stat st;
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sourceFiles.count({st.st_dev, st.st_ino});
@@ -123,15 +116,17 @@ void CheckCommandLineOutputs() {
     NoteSourceFile(path, SourceFNames[i]);
     delete[] path;
   }
-  std::vector<NamedOutput> outputs;
+  // Each file named on the command line, compared with the sources and with
+  // the names before it.
+  std::vector<Target> named;
   for (const std::string* name :
        {&Options::ListingFName, &Options::SymbolListFName, &Options::ExportFName, &Options::RAWFName}) {
     if (name->empty()) continue;
     Target t = Identify(name->c_str());
     if (t.form == Target::Regular && sourceFiles.count(t.id)) Refuse(msg::OutputIsSource, name->c_str());
-    for (const NamedOutput& earlier : outputs)
-      if (SameTarget(earlier.target, t)) Refuse(msg::OutputIsOtherOutput, name->c_str());
-    outputs.push_back({*name, t});
+    for (const Target& earlier : named)
+      if (SameTarget(earlier, t)) Refuse(msg::OutputIsOtherOutput, name->c_str());
+    named.push_back(t);
   }
 }
 
