@@ -9,7 +9,6 @@
 
 #include "driver/driver.h"
 #include "driver/errors.h"
-#include "driver/messages.h"
 #include "driver/options.h"
 #include "hw/cpu/syntax.h"
 
@@ -22,11 +21,7 @@ namespace {
 
 std::vector<std::string> OptionWarnings;  // reported before pass 1, in the order of the options
 
-void NoteUnsupportedLetter(char letter) {
-  char text[64];
-  snprintf(text, sizeof text, msg::SyntaxOptionNotSupported, letter);
-  OptionWarnings.push_back(text);
-}
+void NoteUnsupportedLetter(const char* warning) { OptionWarnings.push_back(warning); }
 
 // Copies one source file name into SourceFNames; false after a message.
 bool AddSourceName(const char* name) {

@@ -105,6 +105,17 @@ void Error(const char* message, const char* bad, EStatus status, int exitStatus)
   if (MaxErrors && ErrorCount >= MaxErrors) Error(msg::TooManyErrors, nullptr, EStatus::Fatal, 2);
 }
 
+void ErrorAt(const char* file, int localLine, const char* message, EStatus status, int exitStatus) {
+  char savedName[LINEMAX];
+  CopyCut(savedName, sizeof savedName, filename);
+  const int savedLine = CurrentLocalLine;
+  CopyCut(filename, sizeof filename, file);
+  CurrentLocalLine = localLine;
+  Error(message, nullptr, status, exitStatus);
+  CopyCut(filename, sizeof filename, savedName);
+  CurrentLocalLine = savedLine;
+}
+
 void Warning(const char* message, const char* bad, EStatus status) {
   const int pass = *reportPass;
   if (status == EStatus::FirstPass && pass != 1) return;

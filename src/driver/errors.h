@@ -23,6 +23,10 @@ extern bool IsSkipErrors;
 
 // Reports an error; a fatal one does not return.
 void Error(const char* message, const char* bad, EStatus status = EStatus::FromPass2, int exitStatus = 2);
+// Reports an error at line `localLine` of `file` instead of the line being
+// assembled (a block left open, at the line that opened it); the position of
+// the line being assembled is kept.
+void ErrorAt(const char* file, int localLine, const char* message, EStatus status, int exitStatus = 2);
 // Reports a warning.
 void Warning(const char* message, const char* bad, EStatus status = EStatus::FromPass2);
 

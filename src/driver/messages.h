@@ -78,5 +78,9 @@ inline constexpr char StructureTooManyEntries[] = "[STRUCT] Structure of more th
 
 // ZX Spectrum file formats.
 inline constexpr char ErrorOpeningFileForWriting[] = "Error opening file for writing";
+inline constexpr char SaveTapNoParameters[] = "[SAVETAP] Syntax error. No parameters";
+inline constexpr char SaveTapSyntaxError[] = "[SAVETAP] Syntax error";
+inline constexpr char SaveTapNegativeValue[] = "[SAVETAP] Negative values are not allowed";
+inline constexpr char SaveTapValueOverFFFF[] = "[SAVETAP] Values more than FFFFh are not allowed";
 
 }  // namespace msg

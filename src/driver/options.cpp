@@ -141,19 +141,17 @@ bool ApplyOption(const char* argument, const char* text) {
 
 }  // namespace
 
+bool ApplyArgument(const char* argument) { return ApplyOption(argument, OptionText(argument)); }
+
 bool GetOptions(const char** argv, int& i) {
-  while (argv[i] && argv[i][0] == '-' && strcmp(argv[i], "--")) {
-    const char* argument = argv[i++];
-    if (!ApplyOption(argument, OptionText(argument))) return false;
-  }
+  while (argv[i] && argv[i][0] == '-' && strcmp(argv[i], "--"))
+    if (!ApplyArgument(argv[i++])) return false;
   return true;
 }
 
 bool IsOptionName(const char* argument) {
   return argument[0] == '-' && argument[1] && FindOption(OptionText(argument));
 }
-
-bool ApplyArgument(const char* argument) { return ApplyOption(argument, OptionText(argument)); }
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -41,21 +40,9 @@ FILE* pendingListing = nullptr;                             // an existing listi
 char* earlyReports = nullptr;                               // the listing's text until then (open_memstream)
 size_t earlyReportsLength = 0;
 
-// The full path of a file that does not exist: its directory resolved, then its name.
-std::string MissingPath(const char* path) {
-  std::string name(path);
-  size_t slash = name.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  char resolved[PATH_MAX];
-  if (!realpath(dir.c_str(), resolved)) return name;
-  std::string full(resolved);
-  return full == "/" ? full + base : full + "/" + base;
-}
-
 Target Identify(const char* path) {
   struct stat st;
-  if (stat(path, &st) != 0) return {Target::Missing, {}, MissingPath(path)};
+  if (stat(path, &st) != 0) return {Target::Missing, {}, ResolvedPath(path)};
   if (!S_ISREG(st.st_mode)) return {Target::Other, {}, {}};
   return {Target::Regular, {st.st_dev, st.st_ino}, {}};
 }
@@ -86,13 +73,6 @@ bool WrittenByOther(const Target& t, OutputKind kind) {
 }
 
 void Refuse(const char* message, const char* path) { Error(message, path, EStatus::Fatal, 4); }
-
-// A file named on the command line: compared with the sources and with
-// the other names.
-struct NamedOutput {
-  const std::string& name;
-  Target target;
-};
 
 bool IsSourceFile(int fd) {
   struct stat st;
@@ -136,15 +116,17 @@ void CheckCommandLineOutputs() {
     NoteSourceFile(path, SourceFNames[i]);
     delete[] path;
   }
-  std::vector<NamedOutput> outputs;
+  // Each file named on the command line, compared with the sources and with
+  // the names before it.
+  std::vector<Target> named;
   for (const std::string* name :
        {&Options::ListingFName, &Options::SymbolListFName, &Options::ExportFName, &Options::RAWFName}) {
     if (name->empty()) continue;
     Target t = Identify(name->c_str());
     if (t.form == Target::Regular && sourceFiles.count(t.id)) Refuse(msg::OutputIsSource, name->c_str());
-    for (const NamedOutput& earlier : outputs)
-      if (SameTarget(earlier.target, t)) Refuse(msg::OutputIsOtherOutput, name->c_str());
-    outputs.push_back({*name, t});
+    for (const Target& earlier : named)
+      if (SameTarget(earlier, t)) Refuse(msg::OutputIsOtherOutput, name->c_str());
+    named.push_back(t);
   }
 }
 

@@ -26,19 +26,21 @@ int LuaFatalError(lua_State* L) {
   return 0;
 }
 
-}  // namespace
-
-namespace lua {
-
+// The interpreter with its libraries, the packing library and the scripting
+// interface, restricted under --safe.
 void Init() {
-  LUA = NewLimitedState();
+  LUA = lua::NewLimitedState();
   if (!LUA) Error(msg::NoEnoughMemory, nullptr, EStatus::Fatal, -1);
   lua_atpanic(LUA, LuaFatalError);
   luaL_openlibs(LUA);
   luaopen_pack(LUA);
   tolua_dravik_open(LUA);
-  if (Options::IsSafeMode) RestrictForSafeMode(LUA);
+  if (Options::IsSafeMode) lua::RestrictForSafeMode(LUA);
 }
+
+}  // namespace
+
+namespace lua {
 
 void Start() {
   if (!LUA) Init();

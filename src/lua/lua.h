@@ -2,7 +2,6 @@
 #pragma once
 
 namespace lua {
-void Init();
 // Starts the interpreter unless it runs already. The first script of a run
 // calls it, so that a source without scripts never pays for the start.
 void Start();

@@ -247,38 +247,39 @@ void RestrictRequire(lua_State* L) {
 }
 
 // The rows of one library table: the refused functions and the checked ones.
+// Messages name a function as the script writes it ("os.execute").
 struct Restriction {
   const char* field;
-  const char* shown;
   lua_CFunction checked;  // null: refused
 };
 
 // clang-format off
 const Restriction BaseRestrictions[] = {
-    {"dofile",     "dofile",     CheckedDofile},
-    {"loadfile",   "loadfile",   CheckedLoadfile},
-    {"loadstring", "loadstring", CheckedLoadstring},
-    {"load",       "load",       CheckedLoad},
-    {"loadlib",    "loadlib",    nullptr},  // the old global form of package.loadlib
+    {"dofile",     CheckedDofile},
+    {"loadfile",   CheckedLoadfile},
+    {"loadstring", CheckedLoadstring},
+    {"load",       CheckedLoad},
+    {"loadlib",    nullptr},  // the old global form of package.loadlib
 };
 const Restriction OsRestrictions[] = {
-    {"execute", "os.execute", nullptr},
-    {"remove",  "os.remove",  nullptr},
-    {"rename",  "os.rename",  nullptr},
-    {"exit",    "os.exit",    nullptr},
-    {"getenv",  "os.getenv",  nullptr},
-    {"tmpname", "os.tmpname", nullptr},  // creates the file it names
+    {"execute", nullptr},
+    {"remove",  nullptr},
+    {"rename",  nullptr},
+    {"exit",    nullptr},
+    {"getenv",  nullptr},
+    {"tmpname", nullptr},  // creates the file it names
 };
 const Restriction IoRestrictions[] = {
-    {"popen",   "io.popen",   nullptr},
-    {"tmpfile", "io.tmpfile", nullptr},
-    {"open",    "io.open",    CheckedOpen},
-    {"lines",   "io.lines",   CheckedReader},
-    {"input",   "io.input",   CheckedReader},
-    {"output",  "io.output",  CheckedOutput},
+    {"popen",   nullptr},
+    {"tmpfile", nullptr},
+    {"open",    CheckedOpen},
+    {"lines",   CheckedReader},
+    {"input",   CheckedReader},
+    {"output",  CheckedOutput},
 };
 // clang-format on
 
+// The rows of the library table (null: the global table).
 template <size_t N>
 void Restrict(lua_State* L, const char* table, const Restriction (&rows)[N]) {
   if (table)
@@ -287,10 +288,11 @@ void Restrict(lua_State* L, const char* table, const Restriction (&rows)[N]) {
     lua_pushvalue(L, LUA_GLOBALSINDEX);
   if (!lua_istable(L, -1)) return lua_pop(L, 1);
   for (const Restriction& row : rows) {
+    const std::string shown = table ? std::string(table) + "." + row.field : std::string(row.field);
     if (row.checked)
-      Replace(L, row.field, row.shown, row.checked, true);
+      Replace(L, row.field, shown.c_str(), row.checked, true);
     else
-      Refuse(L, row.field, row.shown);
+      Refuse(L, row.field, shown.c_str());
   }
   lua_pop(L, 1);
 }

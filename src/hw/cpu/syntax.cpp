@@ -2,6 +2,9 @@
 // sets, which depend on them.
 #include "hw/cpu/syntax.h"
 
+#include <cstdio>
+
+#include "driver/messages.h"
 #include "hw/cpu/z80_build.h"
 #include "io/reader.h"
 #include "parser/lexer.h"
@@ -16,14 +19,16 @@ Letters Saved[kMaxPushes];  // OPT push stack, emptied at every pass start
 int SavedCount = 0;         // entries used in Saved
 }  // namespace
 
-void Apply(std::string_view letters, Letters& to, void (*unsupported)(char letter)) {
+void Apply(std::string_view letters, Letters& to, void (*unsupported)(const char* warning)) {
   bool reported[256] = {};  // an unsupported letter given twice is reported once
   for (char letter : letters) {
     if (letter == 'a') {
       to.doubleCommaSets = true;
     } else if (!reported[(unsigned char)letter]) {
       reported[(unsigned char)letter] = true;
-      unsupported(letter);
+      char text[64];
+      snprintf(text, sizeof text, msg::SyntaxOptionNotSupported, letter);
+      unsupported(text);
     }
   }
 }

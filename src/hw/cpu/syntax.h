@@ -16,9 +16,9 @@ extern Letters CommandLine;  // from --syntax; every pass starts with it
 extern Letters Current;      // in force; OPT changes it during a pass
 
 // Switches on the letters in to. Every character that is no supported
-// letter is passed to unsupported, once however often it stands there, and
-// changes nothing.
-void Apply(std::string_view letters, Letters& to, void (*unsupported)(char letter));
+// letter changes nothing; the warning that names it is passed to
+// unsupported, once however often the letter stands there.
+void Apply(std::string_view letters, Letters& to, void (*unsupported)(const char* warning));
 
 // At the start of a pass: the command-line letters, no saved sets.
 void StartPass();

@@ -1,6 +1,5 @@
 // OPT: options changed from within the source, for the rest of the pass or
 // until a pop. Each pass starts again with the options of the command line.
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -17,11 +16,7 @@ namespace syntax = hw::cpu::syntax;
 static_assert(syntax::kMaxPushes == 64, "the message below names the limit");
 
 // Shown once, in pass 1, where the OPT line stands.
-void WarnUnsupportedLetter(char letter) {
-  char text[64];
-  snprintf(text, sizeof text, msg::SyntaxOptionNotSupported, letter);
-  Warning(text, nullptr, EStatus::FirstPass);
-}
+void WarnUnsupportedLetter(const char* warning) { Warning(warning, nullptr, EStatus::FirstPass); }
 
 // The letters of "--syntax=LETTERS" (also with one dash) at p, up to the next
 // blank, and p past them; false with p unchanged when p holds no such operand.

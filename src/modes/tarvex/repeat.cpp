@@ -33,14 +33,7 @@ bool TopIsRecording() { return !RepeatStack.empty() && !RepeatStack.back().repla
 
 // Reports a block that was never closed at its DUP line.
 void ReportNotClosed(const SRepeatStack& block, EStatus status) {
-  char savedName[LINEMAX];
-  CopyCut(savedName, sizeof savedName, filename);
-  int savedLine = CurrentLocalLine;
-  CopyCut(filename, sizeof filename, block.fileName.c_str());
-  CurrentLocalLine = block.localLine;
-  Error(msg::RepeatNotClosed, nullptr, status, 2);
-  CopyCut(filename, sizeof filename, savedName);
-  CurrentLocalLine = savedLine;
+  ErrorAt(block.fileName.c_str(), block.localLine, msg::RepeatNotClosed, status);
 }
 
 // A block that records across a pass start was never closed: the rest of

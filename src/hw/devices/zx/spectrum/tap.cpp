@@ -260,8 +260,7 @@ void dirSAVETAP() {
   const bool loneType = IsLoneTapeType(lp);
   IsLabelNotFound = 0;
   unsigned short start;
-  const SaveStartMessages messages = {"[SAVETAP] Syntax error. No parameters", "[SAVETAP] Syntax error",
-                                      "[SAVETAP] Negative values are not allowed"};
+  const SaveStartMessages messages = {msg::SaveTapNoParameters, msg::SaveTapSyntaxError, msg::SaveTapNegativeValue};
   if (!ReadSaveStart(messages, true, start)) return;
   // More operands after the start make a typed block whose type is missing;
   // the rest of the line goes with the report.
@@ -272,6 +271,6 @@ void dirSAVETAP() {
   }
   // "SAVETAP file,CODE" where no label CODE exists is a typed block that
   // lacks its operands: the tape is left alone.
-  if (loneType && IsLabelNotFound) return Error("[SAVETAP] Syntax error. No parameters", bp, EStatus::FromPass3);
+  if (loneType && IsLabelNotFound) return Error(msg::SaveTapNoParameters, bp, EStatus::FromPass3);
   if (write) SaveTAP_ZX(name.get(), start);
 }

@@ -17,6 +17,7 @@
 #include "codegen/codegen.h"
 #include "driver/driver.h"
 #include "driver/errors.h"
+#include "driver/messages.h"
 #include "hw/devices/zx/spectrum/tap.h"
 #include "io/output.h"
 #include "io/reader.h"
@@ -50,9 +51,9 @@ bool Refuse(const char* text) {
 
 // ", value" of an operand that must be there; false after a report.
 bool NextValue(aint& value) {
-  if (!comma(lp)) return Refuse("[SAVETAP] Syntax error. No parameters");
+  if (!comma(lp)) return Refuse(msg::SaveTapNoParameters);
   if (Parse::Expression(lp, value)) return true;
-  return Refuse("[SAVETAP] Syntax error");
+  return Refuse(msg::SaveTapSyntaxError);
 }
 
 // ", value" when present, a header parameter of 0..FFFFh; value keeps its
@@ -60,9 +61,9 @@ bool NextValue(aint& value) {
 bool OptionalWord(unsigned& value) {
   if (!comma(lp)) return true;
   aint v;
-  if (!Parse::Expression(lp, v)) return Refuse("[SAVETAP] Syntax error");
-  if (v < 0) return Refuse("[SAVETAP] Negative values are not allowed");
-  if (v > 0xFFFF) return Refuse("[SAVETAP] Values more than FFFFh are not allowed");
+  if (!Parse::Expression(lp, v)) return Refuse(msg::SaveTapSyntaxError);
+  if (v < 0) return Refuse(msg::SaveTapNegativeValue);
+  if (v > 0xFFFF) return Refuse(msg::SaveTapValueOverFFFF);
   value = (unsigned)v;
   return true;
 }
@@ -94,7 +95,7 @@ bool ReadBytes(TapeBlock& b) {
 // byte of parameter 1: the letter's place in the alphabet (a = 1) plus base.
 bool ReadArray(TapeBlock& b, unsigned base) {
   aint letter = 'a';
-  if (comma(lp) && !Parse::Expression(lp, letter)) return Refuse("[SAVETAP] Syntax error");
+  if (comma(lp) && !Parse::Expression(lp, letter)) return Refuse(msg::SaveTapSyntaxError);
   if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
   if (letter < 'a' || letter > 'z') return Refuse("[SAVETAP] Array name must be a letter");
   b.param1 = (base + (unsigned)(letter - 0x60)) << 8;
@@ -107,7 +108,7 @@ bool ReadCharArray(TapeBlock& b) { return ReadArray(b, 0xC0); }
 
 // HEADLESS: [, flag]
 bool ReadHeadless(TapeBlock& b) {
-  return !comma(lp) || ReadFlag(b.flag, "[SAVETAP] Syntax error", "[SAVETAP] Flag byte must be in range 0..255");
+  return !comma(lp) || ReadFlag(b.flag, msg::SaveTapSyntaxError, "[SAVETAP] Flag byte must be in range 0..255");
 }
 
 struct TapeTypeRow {
@@ -135,10 +136,11 @@ const TapeTypeRow* FindTapeType(const char* word) {
 // ", "name"" or ", 'name'": ten characters at most, padded with blanks; a
 // longer name is cut. Escapes as in DB strings. False after a report.
 bool ReadTapeName(unsigned char (&name)[TAPE_NAME_LENGTH]) {
+  static constexpr char nameExpected[] = "[SAVETAP] Block name expected in quotes";  // no quote, or no closing one
   comma(lp);
   SkipBlanks(lp);
   const char quote = *lp;
-  if (quote != '"' && quote != '\'') return Refuse("[SAVETAP] Block name expected in quotes");
+  if (quote != '"' && quote != '\'') return Refuse(nameExpected);
   memset(name, ' ', sizeof name);
   char* p = lp + 1;
   for (size_t n = 0; *p && *p != quote;) {
@@ -149,15 +151,15 @@ bool ReadTapeName(unsigned char (&name)[TAPE_NAME_LENGTH]) {
       GetCharConstCharSingle(p, c);
     if (n < sizeof name) name[n++] = (unsigned char)c;
   }
-  if (!*p) return Refuse("[SAVETAP] Block name expected in quotes");
+  if (!*p) return Refuse(nameExpected);
   lp = p + 1;
   return true;
 }
 
 // The data must lie in memory and fit one block.
 bool CheckRange(const TapeBlock& b) {
-  if (b.start < 0 || b.length < 0) return Refuse("[SAVETAP] Negative values are not allowed");
-  if (b.start > 0xFFFF) return Refuse("[SAVETAP] Values more than FFFFh are not allowed");
+  if (b.start < 0 || b.length < 0) return Refuse(msg::SaveTapNegativeValue);
+  if (b.start > 0xFFFF) return Refuse(msg::SaveTapValueOverFFFF);
   if (!b.length) return Refuse("[SAVETAP] Block length must not be 0");
   if ((int64_t)b.start + b.length > 0x10000) return Refuse("[SAVETAP] Block reaches beyond FFFFh");
   if (b.length > MAX_BLOCK_DATA) return Refuse("[SAVETAP] Block longer than 65533 bytes");
@@ -256,16 +258,8 @@ void TapOutCollect(const unsigned char* bytes, int count) {
 }
 
 void TapOutPassEnd() {
-  if (TapOutOpen) {
-    char savedName[LINEMAX];
-    CopyCut(savedName, sizeof savedName, filename);
-    const int savedLine = CurrentLocalLine;
-    CopyCut(filename, sizeof filename, TapOutSourceName.c_str());
-    CurrentLocalLine = TapOutSourceLine;
-    Error("[TAPOUT] Block not closed by TAPEND", nullptr, EStatus::FromPass3);
-    CopyCut(filename, sizeof filename, savedName);
-    CurrentLocalLine = savedLine;
-  }
+  if (TapOutOpen)
+    ErrorAt(TapOutSourceName.c_str(), TapOutSourceLine, "[TAPOUT] Block not closed by TAPEND", EStatus::FromPass3);
   ResetTapOut();
 }
 
