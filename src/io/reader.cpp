@@ -3,6 +3,7 @@
 // files and reads the blocks of conditionals and macro definitions.
 #include "io/reader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
@@ -51,6 +52,7 @@ bool rlsquotes = false;       // inside a quotation opened by a single quote
 bool rldquotes = false;       // inside a quotation opened by a double quote
 bool rlnewline = true;        // the physical line being read is not counted yet
 bool rlsplitcounted = false;  // a statement colon counted this physical line early
+bool rlspecial = false;       // a quote, comment start or slash has been copied into the logical line
 
 namespace {
 
@@ -118,7 +120,7 @@ void BeginLine(char blank) {
   FinishLine();
 }
 
-void ClearLineFlags() { rlcolon = rlspace = rlcomment = rlsquotes = rldquotes = false; }
+void ClearLineFlags() { rlcolon = rlspace = rlcomment = rlsquotes = rldquotes = rlspecial = false; }
 
 bool InQuoteOrComment() { return rlsquotes || rldquotes || rlcomment; }
 
@@ -131,6 +133,7 @@ bool IsColonBlank(char c) {
 // Copies a byte that is neither a line end nor a colon, keeping track of
 // quotations, comments and blanks. The quote of AF' opens a quotation too.
 void CopyByte(char c) {
+  rlspecial = true;
   if (c == '\'' && !rldquotes && !rlcomment) {
     rlsquotes = !rlsquotes;
   } else if (c == '"' && !rlsquotes && !rlcomment) {
@@ -270,6 +273,62 @@ void CopyPlain(Run& r) {
   CopyBytes<noteBlanks>(r, stops);
 }
 
+#if defined(__SSE2__)
+// A bit for every byte of the block whose preceding byte (the one before the
+// block for the first) is a letter or '_': such a byte continues a name.
+unsigned AfterNameStarts(__m128i v, char before) {
+  const __m128i previous = _mm_or_si128(_mm_slli_si128(v, 1), _mm_cvtsi32_si128((unsigned char)before));
+  const __m128i offset = _mm_sub_epi8(_mm_or_si128(previous, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+  const __m128i letter = _mm_cmpeq_epi8(_mm_subs_epu8(offset, _mm_set1_epi8(25)), _mm_setzero_si128());
+  const __m128i underscore = _mm_cmpeq_epi8(previous, _mm_set1_epi8('_'));
+  return (unsigned)_mm_movemask_epi8(_mm_or_si128(letter, underscore));
+}
+#endif
+
+// The statement of a simple line, copied as CopyPlain copies a run but
+// without noting blanks; every byte also goes to the same place in sline,
+// where the line parser can take it as its substituted text. `definable` is
+// set when a name in it may be replaced by a define (MayBeDefinedAt), or
+// when that cannot be told (more first characters of defines than the block
+// test takes). A byte that follows a letter or '_' continues a name, so it
+// is passed over at once.
+void CopyStatement(Run& r, bool& definable) {
+  constexpr unsigned char stops = CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
+  if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & stops)) return;
+  const char* firsts;
+  const int count = DefineTable.FirstChars(firsts);
+  if (count < 0) definable = true;
+#if defined(__SSE2__)
+  __m128i first[CDefineTable::FIRST_CHARS_MAX];
+  for (int i = 0; i < count; ++i) first[i] = _mm_set1_epi8(firsts[i]);
+  for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
+    const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
+    _mm_storeu_si128((__m128i*)r.out, v);
+    _mm_storeu_si128((__m128i*)(sline + (r.out - line)), v);
+    const unsigned stopped = MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>(v);
+    if (!definable && count > 0) {
+      __m128i any = _mm_cmpeq_epi8(v, first[0]);
+      for (int i = 1; i < count; ++i) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, first[i]));
+      const unsigned before = stopped ? (stopped & -stopped) - 1 : 0xFFFFu;
+      unsigned m = (unsigned)_mm_movemask_epi8(any) & before;
+      if (m) m &= ~AfterNameStarts(v, r.out > line ? r.out[-1] : 0);
+      for (; m && !definable; m &= m - 1) definable = MayBeDefinedAt(line, r.out + __builtin_ctz(m));
+    }
+    if (stopped) {
+      const int n = __builtin_ctz(stopped);
+      r.from += n;
+      r.out += n;
+      return;
+    }
+  }
+#endif
+  // The bytes that a block cannot take are copied and tested one at a time.
+  char* const tail = r.out;
+  CopyBytes<false>(r, stops);
+  memcpy(sline + (tail - line), tail, (size_t)(r.out - tail));
+  for (const char* q = tail; q < r.out && !definable; ++q) definable = MayBeDefinedAt(line, q);
+}
+
 // Copies the bytes of the chunk up to the next one that needs a decision;
 // for all of them CopyByte would only copy and note a blank outside
 // quotations and comments. A ';' there starts a comment, as CopyByte would
@@ -328,16 +387,24 @@ bool CutSimpleLines() {
     const char* const chunkEnd = from + RL_Readed;
     const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
     Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
-    CopyPlain<false>(r);
+    bool definable = false;
+    CopyStatement(r, definable);
+    char* const statementEnd = r.out;
     if (r.from < r.end && *r.from == ';') {
       *r.out++ = *r.from++;
       CopyComment(r);
     }
     if (r.from >= r.end || *r.from != '\n' || r.from + 1 >= chunkEnd || r.from[1] == '\r') return true;
+    // The text before the run (a blank after a colon, a label cut by the
+    // rules above) is in the line already; the statement is plain only
+    // when that text is too.
+    const bool plain = !definable && (rlppos == line || (!rlspecial && CopyIfPlain(line, rlppos, sline)));
+    sline[statementEnd - line] = 0;
     rlppos = r.out;
     rlpbuf = r.from + 1;
     RL_Readed -= (int)(rlpbuf - from);
     ClosePhysicalLine();
+    CutPlainStatement = plain;
     if (!ParseStatement()) return false;
     BeginLine(rlcolon ? ' ' : 0);
   }
@@ -465,7 +532,7 @@ struct SavedReader {
   char* chunkNext;
   int readed;
   char* linePos;
-  bool colon, space, comment, squotes, dquotes, newline, splitCounted;
+  bool colon, space, comment, squotes, dquotes, special, newline, splitCounted;
   bool listMode;
   CStringsList* listNext;
   char text[LINEMAX];
@@ -481,7 +548,7 @@ void SaveReader(SavedReader& s) {
   s.readed = RL_Readed;
   s.linePos = rlppos;
   s.colon = rlcolon, s.space = rlspace, s.comment = rlcomment;
-  s.squotes = rlsquotes, s.dquotes = rldquotes;
+  s.squotes = rlsquotes, s.dquotes = rldquotes, s.special = rlspecial;
   s.newline = rlnewline, s.splitCounted = rlsplitcounted;
   s.listMode = lijst, s.listNext = lijstp;
   memcpy(s.text, line, LINEMAX);
@@ -497,7 +564,7 @@ void RestoreReader(const SavedReader& s) {
   RL_Readed = s.readed;
   rlppos = s.linePos;
   rlcolon = s.colon, rlspace = s.space, rlcomment = s.comment;
-  rlsquotes = s.squotes, rldquotes = s.dquotes;
+  rlsquotes = s.squotes, rldquotes = s.dquotes, rlspecial = s.special;
   rlnewline = s.newline, rlsplitcounted = s.splitCounted;
   lijst = s.listMode, lijstp = s.listNext;
   memcpy(line, s.text, LINEMAX);

@@ -348,13 +348,16 @@ void Init() {
 }
 
 void Line(bool parseLabel) {
+  // Whatever this line does, the cutter's note belongs to it alone.
+  const bool cutPlain = CutPlainStatement;
+  CutPlainStatement = false;
   // A line inside a block comment defines no macro, so it is no header either.
   if (Options::IsKelvoCompatibilityMode && !comlin) ReformatKelvoStyleMacro(line);
   if (insideKelvoStyleMacroDefinition) ReplaceAtToUnderscore(line);
   comnxtlin = 0;
   replacedefineteller = 0;
   if (RecordIntoRepeatBlock()) return;
-  lp = ReplaceDefine(line);
+  lp = ReplaceDefineInLine(cutPlain);
   if (Options::ConvertEncoding == 0) ConvertToDos866(lp);
   if (comlin) {  // the whole line lies inside a block comment
     comlin += comnxtlin;

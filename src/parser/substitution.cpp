@@ -13,6 +13,7 @@
 
 #include "driver/errors.h"
 #include "driver/limits.h"
+#include "driver/options.h"
 #include "io/reader.h"
 #include "modes/kelvo/rewrite.h"
 #include "parser/expression.h"
@@ -25,6 +26,7 @@ char sline2[SUBST_BUFLEN];    // even-numbered steps write here
 int replacedefineteller = 0;  // substitution steps made for the current line
 int comlin = 0;               // block-comment depth at the start of the line
 int comnxtlin = 0;            // block comments opened and still open on this line
+bool CutPlainStatement = false;
 
 namespace {
 
@@ -418,3 +420,55 @@ char* ReplaceDefine(char* text) {
 }
 
 char* ReplaceDefineNext(char* text) { return RunSteps(text, false); }
+
+// The cutter's copy stands for the first step as CopyPlainText would make
+// it, outside a block comment and a macro expansion (whose parameters the
+// cutter does not know), and where nothing rewrites the line before it.
+char* ReplaceDefineInLine(bool cutPlain) {
+  if (cutPlain && !InComment() && !macrolabp && !insideKelvoStyleMacroDefinition &&
+      !Options::IsKelvoCompatibilityMode) {
+    ++replacedefineteller;
+    return sline;
+  }
+  return ReplaceDefine(line);
+}
+
+bool MayBeDefinedAt(const char* text, const char* q) { return MayBeDefine(text, q); }
+
+// Sixteen bytes at a time when the buffer the text lies in has room for the
+// blocks past its end; else a name is tested at its first character, as the
+// rest of it starts no name.
+bool CopyIfPlain(const char* start, const char* end, char* out) {
+  const char* firsts;
+  const int count = DefineTable.FirstChars(firsts);
+  const char* const limit = BufferEnd(start);
+#if defined(__SSE2__)
+  if (count >= 0 && limit && limit - end >= 16) {
+    const FirstCharBlocks blocks(firsts, count);
+    for (const char* p = start; p < end; p += 16) {
+      const __m128i v = _mm_loadu_si128((const __m128i*)p);
+      _mm_storeu_si128((__m128i*)(out + (p - start)), v);
+      const unsigned inside = end - p >= 16 ? 0xFFFFu : (1u << (end - p)) - 1;
+      for (unsigned m = Stoppers(v, blocks) & inside; m; m &= m - 1) {
+        const char* q = p + __builtin_ctz(m);
+        if (IsSpecial(*q) || StartsName(start, q)) return false;
+      }
+    }
+    return true;
+  }
+#else
+  (void)firsts, (void)count, (void)limit;
+#endif
+  for (const char* q = start; q < end;) {
+    const unsigned char cls = ClassOf(*q);
+    if (cls & SPECIAL) return false;
+    if (!(cls & NAME_START)) {
+      *out++ = *q++;
+      continue;
+    }
+    if (DefineTable.IsFirstCharUsed(*q) && StartsName(start, q)) return false;
+    do *out++ = *q++;
+    while (q < end && IsNameChar(*q));
+  }
+  return true;
+}
