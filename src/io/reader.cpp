@@ -375,6 +375,33 @@ void ClosePhysicalLine() {
   ClearLineFlags();
 }
 
+// A label and its colon at the start of a line ("name:" with no blank
+// before the colon) are taken as ColonBeforeBlank takes them: the colons
+// become ": " and the line goes on. The run copied by CopyStatement stops at
+// the first colon. False, with nothing taken, where those rules would do
+// more (a directive before the colon) or where the colons reach the end of
+// what the run may take.
+bool TakeLabelColon(Run& r) {
+  if (r.from >= r.end || *r.from != ':' || rlppos != line || r.out == line || rlcolon || rlspace) return false;
+  if (line + LINEMAX - 2 - r.out < 2) return false;
+  for (const char* q = line; q < r.out; ++q)
+    if (IsColonBlank(*q)) return false;
+  *r.out = 0;
+  char* p = line;
+  int slot;
+  const char* word = getinstr(p, slot);
+  if (word && DirectivesTable.Find(word, slot)) return false;
+  const char* after = r.from;
+  while (after < r.end && *after == ':') ++after;
+  if (after >= r.end) return false;
+  r.from = const_cast<char*>(after);
+  char* const mirror = sline + (r.out - line);
+  mirror[0] = r.out[0] = ':';
+  mirror[1] = r.out[1] = ' ';
+  r.out += 2;
+  return true;
+}
+
 // The common case of a file being assembled: a physical line ended by a
 // lone line feed in the chunk, with no colon, quotation or slash before it
 // (a ';' comment runs to its end), is cut and parsed here in one piece. No
@@ -388,7 +415,10 @@ bool CutSimpleLines() {
     const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
     Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
     bool definable = false;
-    CopyStatement(r, definable);
+    for (bool lineStart = true;; lineStart = false) {
+      CopyStatement(r, definable);
+      if (!lineStart || !TakeLabelColon(r)) break;
+    }
     char* const statementEnd = r.out;
     if (r.from < r.end && *r.from == ';') {
       *r.out++ = *r.from++;
