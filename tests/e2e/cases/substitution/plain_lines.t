@@ -1,9 +1,10 @@
 # The line cutter hands most statements to the parser without a separate
 # substitution step, when no name in them can be a define. Defines must still
 # be found wherever they stand: past the first sixteen bytes, after a label
-# and its colon, in the label itself, after a colon that splits the line and
-# in an included file during a macro expansion (where the parameters count);
-# a name that only contains a define's name, or continues one, is left.
+# and its colon (or two, or with nothing after them), in the label itself,
+# after a colon that splits the line and in an included file during a macro
+# expansion (where the parameters count); a name that only contains a
+# define's name, or continues one, is left.
 === file main.asm
  output out.bin
  DEFINE LEN 3
@@ -27,11 +28,14 @@ lbl: db LEN
  INCLUDE "inc.asm"
  ENDM
  m 6
+lbl2::db LEN
+lbl3:
+ dw lbl3
 === file inc.asm
  db p,LEN
 === stdout
 @passes 0 0 0
-Errors: 0, warnings: 0, compiled: 26 lines, work time: <TIME> seconds.
+Errors: 0, warnings: 0, compiled: 29 lines, work time: <TIME> seconds.
 === out out.bin
 03                            ; db LEN
 01 02 03 04 05 06 07 08 09 03 ; db 1,...,9,LEN
@@ -42,3 +46,5 @@ Errors: 0, warnings: 0, compiled: 26 lines, work time: <TIME> seconds.
 00 03                         ; nop : db LEN
 03                            ; db LEN after the block comment
 06 03                         ; m 6: db p,LEN from inc.asm
+03                            ; lbl2::db LEN
+1A 00                         ; lbl3: at address 26, dw lbl3
