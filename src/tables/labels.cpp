@@ -36,16 +36,6 @@ constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
 
 bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
 
-// The length of a name that keeps the character rule (letters are the ASCII
-// ones, as IsLabelStart takes them), or -1.
-ptrdiff_t ValidNameLength(const char* s) {
-  if (!IsLetterChar(*s) && *s != '_') return -1;
-  const char* p = s + 1;
-  for (; *p; ++p)
-    if (!islabchar(*p)) return -1;
-  return p - s;
-}
-
 void SetParent(const char* name, size_t len) {
   memcpy(parentName, name, len);
   parentName[len] = 0;
@@ -511,20 +501,31 @@ size_t definedRoom = 0;       // bytes of definedName
 }  // namespace
 
 const char* ComposeLabel(const char* text, size_t& length) {
+  size_t nameChars = 0;
+  while (islabchar(text[nameChars])) ++nameChars;
+  return ComposeLabel(text, nameChars, length);
+}
+
+const char* ComposeLabel(const char* text, size_t nameChars, size_t& length) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
+    --nameChars;
     inMacro = false;
   }
   bool local = *text == '.';
   bool global = *text == '@';
-  if (local || global) ++text;
-  const ptrdiff_t valid = ValidNameLength(text);
-  if (valid < 0) {
+  if (local || global) {
+    ++text;
+    --nameChars;
+  }
+  // The name keeps the character rule (letters are the ASCII ones, as
+  // IsLabelStart takes them): a letter or '_', then label characters only.
+  if ((!IsLetterChar(*text) && *text != '_') || text[nameChars]) {
     Error(msg::InvalidLabelname, text, EStatus::FromPass2);
     return nullptr;
   }
-  size_t len = (size_t)valid;
+  size_t len = nameChars;
   if (len > LABEL_NAME_MAX) {
     Error(msg::LabelTooLong, text, EStatus::FirstPass);
     len = LABEL_NAME_MAX;
@@ -542,7 +543,7 @@ const char* ComposeLabel(const char* text, size_t& length) {
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
   // Most labels are plain names outside modules: the name is the text.
-  if (!headLen && !parentLen && !local && !text[len]) {
+  if (!headLen && !parentLen && !local && len == nameChars) {
     SetParent(text, len);
     length = len;
     return text;

@@ -189,6 +189,10 @@ char* ValidateLabel(const char* text);
 // grows when needed, so that label definitions do not allocate); null after
 // a report.
 const char* ComposeLabel(const char* text, size_t& length);
+// The same for a text that the caller has scanned: nameChars is the count of
+// label characters (islabchar) it starts with, so that they are not checked
+// again; anything after them makes the text no name.
+const char* ComposeLabel(const char* text, size_t nameChars, size_t& length);
 // Gives a text buffer that is kept from one use to the next room for length
 // characters and the end mark: a buffer too small is replaced by one of
 // twice its room (at least), without its old text.
