@@ -205,7 +205,7 @@ size_t lastParsedRoom = 0;  // bytes of LastParsedLabel's buffer, 0 while there 
 // so that most definitions do not allocate.
 void SetLastParsedLabel(const char* name, size_t length) {
   ReserveText(LastParsedLabel, lastParsedRoom, length);
-  memcpy(LastParsedLabel, name, length + 1);
+  CopyNameText(LastParsedLabel, name, length);
 }
 
 // The characters that end the label in the first column: the end of the

@@ -37,8 +37,7 @@ constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
 bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
 
 void SetParent(const char* name, size_t len) {
-  memcpy(parentName, name, len);
-  parentName[len] = 0;
+  CopyNameText(parentName, name, len);
   vorlabp = parentName;
 }
 
@@ -344,7 +343,7 @@ void CLabelTable::Append(const Key& key, aint value, bool undefined, bool isDefl
   if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
   if (key.length < CLabelTableEntry::SHORT_NAME) {
-    memcpy(e.text, name, key.length + 1);
+    CopyNameText(e.text, name, key.length);
     e.name = e.text;
   } else {
     e.name = CopyName(name, key.length, 1);

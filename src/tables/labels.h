@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,26 @@ extern char* macrolabp;
 extern int macronummer;
 extern int IsLabelNotFound;
 extern char temp[2048];
+
+// Copies the length characters of a name and puts the end mark after them.
+// Names are short: they go as blocks of eight, the last one ending at the
+// name's end (it may overlap the one before), or as two overlapping halves,
+// without the start-up cost of a general copy. Nothing outside the name and
+// its end mark is read or written.
+inline void CopyNameText(char* to, const char* from, size_t length) {
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) memcpy(to + i, from + i, 8);
+    memcpy(to + length - 8, from + length - 8, 8);
+  } else if (length >= 4) {
+    memcpy(to, from, 4);
+    memcpy(to + length - 4, from + length - 4, 4);
+  } else if (length) {
+    to[0] = from[0];
+    to[length / 2] = from[length / 2];
+    to[length - 1] = from[length - 1];
+  }
+  to[length] = 0;
+}
 
 // The stored name of a label being defined (new[]-allocated, the caller
 // deletes it), or null after a report when the name is not acceptable.
