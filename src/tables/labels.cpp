@@ -205,6 +205,30 @@ uint64_t Load4(const char* p) {
   return v;
 }
 
+// Whether n bytes at a and at b agree, compared as IndexHash reads a name:
+// blocks of eight (the last one ending at the n-th byte), two overlapping
+// halves, or the first, middle and last bytes. Nothing past n is read.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (Load8(a + i) != Load8(b + i)) return false;
+    return Load8(a + n - 8) == Load8(b + n - 8);
+  }
+  if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+// Whether an entry holds the name of length characters. A name short
+// enough to be kept in the entry is only compared with one kept there, and
+// the other way round, so that no stored name is read past its end when the
+// lengths differ; the end marks are compared too.
+bool HoldsName(const CLabelTableEntry& e, const char* name, size_t length) {
+  if (!e.name) return false;  // removed
+  const bool inEntry = length < CLabelTableEntry::SHORT_NAME;
+  if ((e.name == e.text) != inEntry) return false;
+  return inEntry ? SameBytes(e.text, name, length + 1) : !memcmp(e.name, name, length + 1);
+}
+
 // A block into the state: a multiplication whose high half is folded back,
 // so that every byte reaches the low bits that the index uses.
 uint64_t MixBlock(uint64_t h, uint64_t block) {
@@ -244,8 +268,7 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
     const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
     if (s.hash != hash) continue;
-    const char* stored = entries[s.entry].name;
-    if (stored && !memcmp(stored, name, length + 1)) return s.entry;
+    if (HoldsName(entries[s.entry], name, length)) return s.entry;
   }
 }
 
