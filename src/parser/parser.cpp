@@ -248,20 +248,20 @@ char* ScanLabelColumn(LabelColumn& column) {
 }
 
 // Which of EQU, DEFL and FIELD may follow a label: only the one whose sign
-// ('=' for DEFL, '#' for FIELD) or whose first letter, after an optional '.',
-// starts the text, so that most lines, where an instruction follows, try none.
+// ('=' for DEFL, '#' for FIELD) or whose first two letters (in either case,
+// after an optional '.') start the text, so that most lines, where an
+// instruction follows, try none.
 enum class LabelKeyword { None, Equ, Defl, Field };
 
 LabelKeyword LabelKeywordAt(const char* p) {
   if (*p == '=') return LabelKeyword::Defl;
   if (*p == '#') return LabelKeyword::Field;
   if (*p == '.') ++p;
-  switch (*p | 0x20) {
-    case 'e': return LabelKeyword::Equ;
-    case 'd': return LabelKeyword::Defl;
-    case 'f': return LabelKeyword::Field;
-    default: return LabelKeyword::None;
-  }
+  const char first = *p | 0x20;
+  if (first == 'e' && (p[1] | 0x20) == 'q') return LabelKeyword::Equ;
+  if (first == 'd' && (p[1] | 0x20) == 'e') return LabelKeyword::Defl;
+  if (first == 'f' && (p[1] | 0x20) == 'i') return LabelKeyword::Field;
+  return LabelKeyword::None;
 }
 
 // The label of the first column, scanned at lp.
