@@ -64,19 +64,21 @@ char* MacroWordEnd(char* p) {
 
 }  // namespace
 
-bool RewriteLabelColumnMacro(char* text) {
+bool RewriteLabelColumnMacro(char* text, char* columnEnd) {
   if (Options::IsKelvoCompatibilityMode) return false;
-  char* const nameEnd = NameEnd(text);
-  if (!nameEnd || (*nameEnd != ':' && !IsBlank(*nameEnd))) return false;
-  char* word = nameEnd + (*nameEnd == ':');
+  if (*columnEnd != ':' && !IsBlank(*columnEnd)) return false;
+  char* word = columnEnd + (*columnEnd == ':');
   SkipBlanks(word);
   if (*word != '.' && (*word | 0x20) != 'm') return false;  // no MACRO follows
+  // Only now, on the rare line where the word could be MACRO, is the column
+  // checked to be a name.
+  if (NameEnd(text) != columnEnd) return false;
   char* const wordEnd = MacroWordEnd(word);
   if (!wordEnd || !IsParameterList(wordEnd)) return false;
   // "word name rest" is never longer than "name: word rest" or
   // "name word rest": the separator after the name pays for the blank.
   char rebuilt[LINEMAX * 2];
-  const size_t nameLength = (size_t)(nameEnd - text), wordLength = (size_t)(wordEnd - word);
+  const size_t nameLength = (size_t)(columnEnd - text), wordLength = (size_t)(wordEnd - word);
   const size_t restLength = strlen(wordEnd);
   if (wordLength + 1 + nameLength + restLength >= sizeof rebuilt) return false;
   char* out = rebuilt;

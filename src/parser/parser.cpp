@@ -193,7 +193,8 @@ void DefineLabel(const char* name, size_t length, aint value, bool isDefl) {
     if (!LabelTable.Insert(key, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
   } else if (pass == 2) {
     LabelTable.InsertOrUpdate(key, value, isDefl);
-  } else if (!LabelTable.Insert(key, value, false, isDefl)) {
+  } else if (!LabelTable.Insert(key, value, false, isDefl) && pass == 1) {
+    // Pass 4 inserts again for the DEFL values; the report is one of pass 1.
     Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
 }
@@ -204,7 +205,7 @@ size_t lastParsedRoom = 0;  // bytes of LastParsedLabel's buffer, 0 while there 
 // so that most definitions do not allocate.
 void SetLastParsedLabel(const char* name, size_t length) {
   ReserveText(LastParsedLabel, lastParsedRoom, length);
-  memcpy(LastParsedLabel, name, length + 1);
+  CopyNameText(LastParsedLabel, name, length);
 }
 
 // The characters that end the label in the first column: the end of the
@@ -222,50 +223,84 @@ constexpr LabelEnds MakeLabelEnds() {
 
 constexpr LabelEnds kLabelEnds = MakeLabelEnds();
 
-// The characters that may start what follows a label as its value: EQU,
-// DEFL, FIELD (either case, after an optional '.'), '=' and '#'.
-constexpr LabelEnds MakeLabelKeywordStarts() {
-  LabelEnds t{};
-  for (char c : {'e', 'E', 'd', 'D', 'f', 'F', '.', '=', '#'}) t.of[(unsigned char)c] = true;
-  return t;
+// The label column of a line, copied out of it: the text up to a blank, ':'
+// or '=', cut to a line's length.
+struct LabelColumn {
+  char text[LINEMAX];
+  size_t length;     // characters of text
+  size_t nameChars;  // label characters (islabchar) the text starts with; all of them for a name
+};
+
+// Copies the label column at lp in one scan that also counts its leading
+// label characters, so that neither the macro header test nor the label's
+// name reads it again. Returns where the column ends in the line.
+char* ScanLabelColumn(LabelColumn& column) {
+  constexpr size_t room = sizeof column.text - 1;
+  size_t n = 0;
+  for (; n < room && islabchar(lp[n]); ++n) column.text[n] = lp[n];
+  column.nameChars = n;
+  for (; n < room && !kLabelEnds.of[(unsigned char)lp[n]]; ++n) column.text[n] = lp[n];
+  column.text[n] = 0;
+  column.length = n;
+  char* end = lp + n;
+  while (!kLabelEnds.of[(unsigned char)*end]) ++end;  // past a cut
+  return end;
 }
 
-constexpr LabelEnds kLabelKeywordStarts = MakeLabelKeywordStarts();
+// Which of EQU, DEFL and FIELD may follow a label: only the one whose sign
+// ('=' for DEFL, '#' for FIELD) or whose first two letters (in either case,
+// after an optional '.') start the text, so that most lines, where an
+// instruction follows, try none.
+enum class LabelKeyword { None, Equ, Defl, Field };
 
-// The label in the first column: its text runs to a blank, ':' or '='.
-void DefineLabelOfLine() {
-  char label[LINEMAX];
-  size_t n = 0;
-  while (n < sizeof label - 1 && !kLabelEnds.of[(unsigned char)lp[n]]) ++n;
-  memcpy(label, lp, n);
-  label[n] = 0;
-  lp += n;
+LabelKeyword LabelKeywordAt(const char* p) {
+  if (*p == '=') return LabelKeyword::Defl;
+  if (*p == '#') return LabelKeyword::Field;
+  if (*p == '.') ++p;
+  const char first = *p | 0x20;
+  if (first == 'e' && (p[1] | 0x20) == 'q') return LabelKeyword::Equ;
+  if (first == 'd' && (p[1] | 0x20) == 'e') return LabelKeyword::Defl;
+  if (first == 'f' && (p[1] | 0x20) == 'i') return LabelKeyword::Field;
+  return LabelKeyword::None;
+}
+
+// The label of the first column, scanned at lp.
+void DefineLabelOfLine(const LabelColumn& column) {
+  const char* const label = column.text;
+  lp += column.length;
   if (*lp == ':') ++lp;
   SkipBlanks();
   IsLabelNotFound = 0;
   if (isdigit((unsigned char)label[0])) return DefineNumberedLabel(label);
   aint value;
   bool isDefl = false;
-  // Most labels are followed by an instruction: EQU, DEFL and FIELD, with
-  // their signs '=' and '#', are only tried where one may start.
-  const bool keyword = kLabelKeywordStarts.of[(unsigned char)*lp];
-  if (keyword && NeedEQU()) {
+  const LabelKeyword keyword = LabelKeywordAt(lp);
+  if (keyword == LabelKeyword::Equ && NeedEQU()) {
     value = LabelExpression();
-  } else if (keyword && NeedDEFL()) {
+  } else if (keyword == LabelKeyword::Defl && NeedDEFL()) {
     value = LabelExpression();
     isDefl = true;
-  } else if (keyword && NeedField()) {
+  } else if (keyword == LabelKeyword::Field && NeedField()) {
     value = FieldValue();
   } else {
     if (EmitLabelledStructure(label)) return;
     value = CurAddress;
   }
   size_t length;
-  const char* name = ComposeLabel(label, length);
+  const char* name = ComposeLabel(label, column.nameChars, length);
   if (!name) return;
   if (isDefl) return DefineLabel(name, length, value, true);
   SetLastParsedLabel(name, length);
   DefineLabel(LastParsedLabel, length, value, false);
+}
+
+// A macro header with the name in the label column, or else the label.
+// Kept out of line, so that the lines without a label, most of them, do not
+// pay for the column's buffer on entering ParseLabel.
+[[gnu::noinline]] void LabelColumnStatement() {
+  LabelColumn column;
+  if (RewriteLabelColumnMacro(lp, ScanLabelColumn(column))) return;
+  DefineLabelOfLine(column);
 }
 
 // ---------------------------------------------------------------------------
@@ -397,8 +432,7 @@ void ParseLabel() {
     while (*lp == ':') ++lp;
     return;
   }
-  if (RewriteLabelColumnMacro(lp)) return;
-  DefineLabelOfLine();
+  LabelColumnStatement();
 }
 
 namespace {

@@ -36,19 +36,8 @@ constexpr int SLOT_MASK = CLabelTable::SLOTS - 1;
 
 bool IsLabelStart(char c) { return isalpha((unsigned char)c) || c == '_'; }
 
-// The length of a name that keeps the character rule (letters are the ASCII
-// ones, as IsLabelStart takes them), or -1.
-ptrdiff_t ValidNameLength(const char* s) {
-  if (!IsLetterChar(*s) && *s != '_') return -1;
-  const char* p = s + 1;
-  for (; *p; ++p)
-    if (!islabchar(*p)) return -1;
-  return p - s;
-}
-
 void SetParent(const char* name, size_t len) {
-  memcpy(parentName, name, len);
-  parentName[len] = 0;
+  CopyNameText(parentName, name, len);
   vorlabp = parentName;
 }
 
@@ -216,6 +205,30 @@ uint64_t Load4(const char* p) {
   return v;
 }
 
+// Whether n bytes at a and at b agree, compared as IndexHash reads a name:
+// blocks of eight (the last one ending at the n-th byte), two overlapping
+// halves, or the first, middle and last bytes. Nothing past n is read.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (Load8(a + i) != Load8(b + i)) return false;
+    return Load8(a + n - 8) == Load8(b + n - 8);
+  }
+  if (n >= 4) return Load4(a) == Load4(b) && Load4(a + n - 4) == Load4(b + n - 4);
+  return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+// Whether an entry holds the name of length characters. A name short
+// enough to be kept in the entry is only compared with one kept there, and
+// the other way round, so that no stored name is read past its end when the
+// lengths differ; the end marks are compared too.
+bool HoldsName(const CLabelTableEntry& e, const char* name, size_t length) {
+  if (!e.name) return false;  // removed
+  const bool inEntry = length < CLabelTableEntry::SHORT_NAME;
+  if ((e.name == e.text) != inEntry) return false;
+  return inEntry ? SameBytes(e.text, name, length + 1) : !memcmp(e.name, name, length + 1);
+}
+
 // A block into the state: a multiplication whose high half is folded back,
 // so that every byte reaches the low bits that the index uses.
 uint64_t MixBlock(uint64_t h, uint64_t block) {
@@ -255,8 +268,7 @@ int CLabelTable::Locate(const char* name, size_t length, uint32_t hash) const {
     const IndexSlot& s = index[slot & indexMask];
     if (!s.entry) return 0;
     if (s.hash != hash) continue;
-    const char* stored = entries[s.entry].name;
-    if (stored && !memcmp(stored, name, length + 1)) return s.entry;
+    if (HoldsName(entries[s.entry], name, length)) return s.entry;
   }
 }
 
@@ -354,7 +366,7 @@ void CLabelTable::Append(const Key& key, aint value, bool undefined, bool isDefl
   if (!entries) MakeEntries();
   CLabelTableEntry& e = entries[nextLocation];
   if (key.length < CLabelTableEntry::SHORT_NAME) {
-    memcpy(e.text, name, key.length + 1);
+    CopyNameText(e.text, name, key.length);
     e.name = e.text;
   } else {
     e.name = CopyName(name, key.length, 1);
@@ -511,20 +523,31 @@ size_t definedRoom = 0;       // bytes of definedName
 }  // namespace
 
 const char* ComposeLabel(const char* text, size_t& length) {
+  size_t nameChars = 0;
+  while (islabchar(text[nameChars])) ++nameChars;
+  return ComposeLabel(text, nameChars, length);
+}
+
+const char* ComposeLabel(const char* text, size_t nameChars, size_t& length) {
   bool inMacro = macrolabp != nullptr;
   if (inMacro && *text == '@') {
     ++text;
+    --nameChars;
     inMacro = false;
   }
   bool local = *text == '.';
   bool global = *text == '@';
-  if (local || global) ++text;
-  const ptrdiff_t valid = ValidNameLength(text);
-  if (valid < 0) {
+  if (local || global) {
+    ++text;
+    --nameChars;
+  }
+  // The name keeps the character rule (letters are the ASCII ones, as
+  // IsLabelStart takes them): a letter or '_', then label characters only.
+  if ((!IsLetterChar(*text) && *text != '_') || text[nameChars]) {
     Error(msg::InvalidLabelname, text, EStatus::FromPass2);
     return nullptr;
   }
-  size_t len = (size_t)valid;
+  size_t len = nameChars;
   if (len > LABEL_NAME_MAX) {
     Error(msg::LabelTooLong, text, EStatus::FirstPass);
     len = LABEL_NAME_MAX;
@@ -542,7 +565,7 @@ const char* ComposeLabel(const char* text, size_t& length) {
   const char* parent = local && !inMacro ? vorlabp : "";
   size_t parentLen = strlen(parent);
   // Most labels are plain names outside modules: the name is the text.
-  if (!headLen && !parentLen && !local && !text[len]) {
+  if (!headLen && !parentLen && !local && len == nameChars) {
     SetParent(text, len);
     length = len;
     return text;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,26 @@ extern int macronummer;
 extern int IsLabelNotFound;
 extern char temp[2048];
 
+// Copies the length characters of a name and puts the end mark after them.
+// Names are short: they go as blocks of eight, the last one ending at the
+// name's end (it may overlap the one before), or as two overlapping halves,
+// without the start-up cost of a general copy. Nothing outside the name and
+// its end mark is read or written.
+inline void CopyNameText(char* to, const char* from, size_t length) {
+  if (length >= 8) {
+    for (size_t i = 0; i + 8 < length; i += 8) memcpy(to + i, from + i, 8);
+    memcpy(to + length - 8, from + length - 8, 8);
+  } else if (length >= 4) {
+    memcpy(to, from, 4);
+    memcpy(to + length - 4, from + length - 4, 4);
+  } else if (length) {
+    to[0] = from[0];
+    to[length / 2] = from[length / 2];
+    to[length - 1] = from[length - 1];
+  }
+  to[length] = 0;
+}
+
 // The stored name of a label being defined (new[]-allocated, the caller
 // deletes it), or null after a report when the name is not acceptable.
 char* ValidateLabel(const char* text);
@@ -189,6 +210,10 @@ char* ValidateLabel(const char* text);
 // grows when needed, so that label definitions do not allocate); null after
 // a report.
 const char* ComposeLabel(const char* text, size_t& length);
+// The same for a text that the caller has scanned: nameChars is the count of
+// label characters (islabchar) it starts with, so that they are not checked
+// again; anything after them makes the text no name.
+const char* ComposeLabel(const char* text, size_t nameChars, size_t& length);
 // Gives a text buffer that is kept from one use to the next room for length
 // characters and the end mark: a buffer too small is replaced by one of
 // twice its room (at least), without its old text.

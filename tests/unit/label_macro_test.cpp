@@ -25,7 +25,9 @@ class LabelMacro : public ::testing::Test {
   static std::string Rewrite(const char* text) {
     static char buffer[SUBST_BUFLEN];
     snprintf(buffer, sizeof buffer, "%s", text);
-    const bool rewritten = RewriteLabelColumnMacro(buffer);
+    char* columnEnd = buffer;
+    while ((unsigned char)*columnEnd > ' ' && *columnEnd != ':' && *columnEnd != '=') ++columnEnd;
+    const bool rewritten = RewriteLabelColumnMacro(buffer, columnEnd);
     EXPECT_EQ(rewritten, strcmp(buffer, text) != 0) << text;
     return rewritten ? std::string(buffer) : std::string("=");
   }
