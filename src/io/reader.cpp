@@ -285,6 +285,37 @@ unsigned AfterNameStarts(__m128i v, char before) {
 }
 #endif
 
+#if defined(__SSE2__)
+// The first characters of the defines, each in every byte of a block, as
+// the statement copy compares them; made again when the define table says
+// they may have changed. count is -1 when there are more than it takes.
+struct DefineStarts {
+  __m128i of[CDefineTable::FIRST_CHARS_MAX];
+  int count = 0;
+  unsigned version = 0;
+  bool made = false;
+
+  void Refresh() {
+    if (made && version == DefineTable.FirstCharsVersion()) return;
+    const char* firsts;
+    count = DefineTable.FirstChars(firsts);
+    for (int i = 0; i < count; ++i) of[i] = _mm_set1_epi8(firsts[i]);
+    version = DefineTable.FirstCharsVersion();
+    made = true;
+  }
+};
+#else
+struct DefineStarts {
+  int count = 0;
+  void Refresh() {
+    const char* firsts;
+    count = DefineTable.FirstChars(firsts);
+  }
+};
+#endif
+
+DefineStarts defineStarts;
+
 // The statement of a simple line, copied as CopyPlain copies a run but
 // without noting blanks; every byte also goes to the same place in sline,
 // where the line parser can take it as its substituted text. `definable` is
@@ -292,15 +323,13 @@ unsigned AfterNameStarts(__m128i v, char before) {
 // when that cannot be told (more first characters of defines than the block
 // test takes). A byte that follows a letter or '_' continues a name, so it
 // is passed over at once.
-void CopyStatement(Run& r, bool& definable) {
+void CopyStatement(Run& r, bool& definable, const DefineStarts& starts) {
   constexpr unsigned char stops = CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
   if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & stops)) return;
-  const char* firsts;
-  const int count = DefineTable.FirstChars(firsts);
+  const int count = starts.count;
   if (count < 0) definable = true;
 #if defined(__SSE2__)
-  __m128i first[CDefineTable::FIRST_CHARS_MAX];
-  for (int i = 0; i < count; ++i) first[i] = _mm_set1_epi8(firsts[i]);
+  const __m128i* const first = starts.of;
   for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
     const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
     _mm_storeu_si128((__m128i*)r.out, v);
@@ -415,8 +444,9 @@ bool CutSimpleLines() {
     const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
     Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, false};
     bool definable = false;
+    defineStarts.Refresh();
     for (bool lineStart = true;; lineStart = false) {
-      CopyStatement(r, definable);
+      CopyStatement(r, definable, defineStarts);
       if (!lineStart || !TakeLabelColon(r)) break;
     }
     char* const statementEnd = r.out;

@@ -63,6 +63,7 @@ CDefineTable::CDefineTable() { memset(buckets, 0, sizeof buckets); }
 // A bucket that was empty has got its first name.
 void CDefineTable::NoteFirstChar(int c) {
   if (firstCharCount < 0 || !(IsLetterChar((char)c) || c == '_')) return;
+  ++firstCharsVersion;
   if (firstCharCount == FIRST_CHARS_MAX) {
     firstCharCount = -1;
     return;
@@ -72,6 +73,7 @@ void CDefineTable::NoteFirstChar(int c) {
 
 // Counted anew from the buckets, after a bucket may have been emptied.
 void CDefineTable::NoteFirstChars() {
+  ++firstCharsVersion;
   firstCharCount = 0;
   for (int c = 0; c < 128; ++c)
     if (buckets[c]) NoteFirstChar(c);
@@ -152,6 +154,7 @@ void CDefineTable::RemoveAll() {
   }
   lastArray = nullptr;
   firstCharCount = 0;
+  ++firstCharsVersion;
 }
 
 CMacroDefineTable::CMacroDefineTable() : args(nullptr) { memset(firstCharUsed, 0, sizeof firstCharUsed); }

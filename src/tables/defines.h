@@ -50,6 +50,9 @@ class CDefineTable {
     chars = firstChars;
     return firstCharCount;
   }
+  // Changes whenever what FirstChars gives may have changed, so that a
+  // scanner can keep what it made of them until then.
+  unsigned FirstCharsVersion() const { return firstCharsVersion; }
   CStringsList* lastArray = nullptr;
 
  private:
@@ -58,6 +61,7 @@ class CDefineTable {
   CDefineTableEntry* buckets[128];
   char firstChars[FIRST_CHARS_MAX];  // what FirstChars gives, kept after every change of the buckets
   int firstCharCount = 0;
+  unsigned firstCharsVersion = 0;
   // The newest entry of every name, so that a lookup does not walk a bucket
   // that holds hundreds of names with the same first character.
   std::unordered_map<std::string_view, CDefineTableEntry*> newest;
