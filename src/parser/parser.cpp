@@ -91,14 +91,14 @@ void ConvertToDos866(char* text) {
 }
 
 // The first word after the label as a macro call or a structure instance.
+// The line parser has passed the blanks before it.
 void ExpandMacroOrStructure() {
   char* p = lp;
-  SkipBlanks(p);
   bool global = *p == '@';
-  if (global) ++p;
   char* first = p;
-  SkipBlanks(first);
+  if (global) SkipBlanks(++first);
   if (!MacroTable.MayStartWith(*first) && !StructureTable.MayStartWith(*first, global)) return;  // nothing could match
+  if (global) ++p;
   char* name = GetID(p);
   if (!name || !*name) return;
   if (MacroTable.Emit(name, p)) {
