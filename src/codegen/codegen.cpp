@@ -106,6 +106,18 @@ namespace {
   for (; *list != -1; ++list) Emit(*list);
 }
 
+// EmitBytes in pass 3 without a device: Emit's steps for each byte, in its
+// order, with its tests of the pass and the device made once for the list.
+[[gnu::noinline]] void WriteEachByte(const int* list) {
+  for (; *list != -1; ++list) {
+    if (nEB < EB_MAX) EB[nEB++] = *list;
+    CountEmitted(1);
+    WriteBuffer[WBLength++] = (unsigned char)*list;
+    if (WBLength >= DESTBUFLEN) WriteDest();
+    AdvanceCounters(1);
+  }
+}
+
 }  // namespace
 
 void EmitBytes(int* list) {
@@ -119,6 +131,7 @@ void EmitBytes(int* list) {
     CountEmitted((uint32_t)count);
     return AdvanceCounters(count);
   }
+  if (!DeviceID) return WriteEachByte(list);
   EmitEachByte(list);
 }
 
