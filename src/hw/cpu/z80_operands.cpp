@@ -15,10 +15,11 @@ namespace hw::cpu::Z80 {
 
 namespace {
 
-// A name of up to three letters packed into an integer, lower case.
+// A name of up to three letters packed into an integer, five bits a letter
+// (a = 1 ... z = 26), so that case does not matter.
 constexpr uint32_t Key(const char* s) {
   uint32_t key = 0;
-  for (; *s; ++s) key = key << 8 | (uint32_t)(unsigned char)*s;
+  for (; *s; ++s) key = key << 5 | (uint32_t)(*s - 'a' + 1);
   return key;
 }
 
@@ -69,28 +70,36 @@ struct NameIndex {
 constexpr NameIndex RegisterIndex(RegisterNames);
 constexpr NameIndex ConditionIndex(ConditionNames);
 
-// The characters that may continue a label name (the same class as islabchar).
-struct LabelChars {
-  bool is[256] = {};
-  constexpr LabelChars() {
-    for (int c = '0'; c <= '9'; ++c) is[c] = true;
-    for (int c = 'a'; c <= 'z'; ++c) is[c] = is[c - 32] = true;
-    for (char c : {'_', '.', '?', '!', '@', '#'}) is[(unsigned char)c] = true;
+// For every character: a letter's code in Key (1..26) plus kUpper for an
+// upper-case one; kOther for the other characters that may continue a label
+// name (the same class as islabchar); 0 for the rest.
+struct WordChars {
+  static constexpr unsigned char kUpper = 32;
+  static constexpr unsigned char kOther = 64;
+  unsigned char of[256] = {};
+  constexpr WordChars() {
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = (unsigned char)(c - 'a' + 1);
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = (unsigned char)(c - 'A' + 1 + kUpper);
+    for (int c = '0'; c <= '9'; ++c) of[c] = kOther;
+    for (char c : {'_', '.', '?', '!', '@', '#'}) of[(unsigned char)c] = kOther;
   }
 };
-constexpr LabelChars kLabelChars;
+constexpr WordChars kWordChars;
 
 // Reads a word of one to three letters, all lower case or all upper case, that
-// no label character follows. Returns its packed lower-case key and its length
-// in len, or 0 when the text is no such word. The cursor is not moved.
+// no label character follows. Returns its Key and its length in len, or 0
+// when the text is no such word. The cursor is not moved.
 inline uint32_t ShortWord(const char* p, int& len) {
-  char first = *p;
-  char base = first >= 'a' && first <= 'z' ? 'a' : first >= 'A' && first <= 'Z' ? 'A' : 0;
-  if (!base) return 0;
+  const unsigned letterCase = kWordChars.of[(unsigned char)p[0]] & WordChars::kUpper;
   uint32_t key = 0;
   int n = 0;
-  for (; n < 3 && p[n] >= base && p[n] <= base + 25; ++n) key = key << 8 | (uint32_t)(p[n] - base + 'a');
-  if (kLabelChars.is[(unsigned char)p[n]]) return 0;
+  for (; n < 3; ++n) {
+    // A letter of the first letter's case gives 1..26 here, anything else 0 or more.
+    const unsigned code = kWordChars.of[(unsigned char)p[n]] ^ letterCase;
+    if (code - 1 >= 26) break;
+    key = key << 5 | code;
+  }
+  if (!n || kWordChars.of[(unsigned char)p[n]]) return 0;
   len = n;
   return key;
 }
