@@ -165,7 +165,7 @@ bool GetAddress(char*& p, aint& value) {
   return false;
 }
 
-void Bytes::Emit() { CodeGen::EmitBytes(list_); }
+void Bytes::Emit() { CodeGen::EmitBytes(list_, count_); }
 
 bool OpenBracket(char*& p, Indirect& m) {
   char* q = p;
