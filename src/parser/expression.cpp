@@ -196,18 +196,14 @@ bool ParseLabel(char*& p, aint& value) {
   return false;
 }
 
-// A term without prefix operators; which one is decided by its first
-// character. A name, the commonest term, is tested first: no other term
-// begins with a letter, '_', '.' or '@'.
-bool ParsePrimary(char*& p, aint& value) {
-  value = 0;
-  SkipBlanks(p);
+// A term without prefix operators that does not begin with a name (see
+// ParsePrimary); which one is decided by its first character.
+bool ParseOtherPrimary(char*& p, aint& value) {
   const char c = *p;
-  if (IsLabelStart(c)) return ParseLabel(p, value);
+  if (IsDigitChar(c) || c == '%') return GetConstant(p, value);
   if (!c) return false;
   if (c == '(') return ParseParenthesised(p, value);
   if (c == '{' && DeviceID) return ParseMemoryWord(p, value);
-  if (IsDigitChar(c) || c == '%') return GetConstant(p, value);
   if ((c == '#' || c == '$' || c == '&') && IsAlnumChar(p[1])) return GetConstant(p, value);
   if (c == '$') return ParseDollar(p, value);
   if (c == '?' && IsLabelStart(p[1])) ++p;
@@ -215,6 +211,16 @@ bool ParsePrimary(char*& p, aint& value) {
   if (GetCharConst(p, value)) return true;
   if (synerr) Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);
   return false;
+}
+
+// A term without prefix operators. A name, the commonest term, is tested
+// first, in a function small enough to be compiled into its caller: no other
+// term begins with a letter, '_', '.' or '@'.
+inline bool ParsePrimary(char*& p, aint& value) {
+  value = 0;
+  SkipBlanks(p);
+  if (IsLabelStart(*p)) return ParseLabel(p, value);
+  return ParseOtherPrimary(p, value);
 }
 
 // The two-operand levels, from the loosest to the tightest (indexed by

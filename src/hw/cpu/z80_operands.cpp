@@ -169,9 +169,10 @@ void Bytes::Emit() { CodeGen::EmitBytes(list_, count_); }
 
 bool OpenBracket(char*& p, Indirect& m) {
   char* q = p;
-  if (!oparen(q, '(') && !oparen(q, '[')) return false;
-  m.open = q - 1;
-  m.close = cpc;
+  SkipBlanks(q);
+  if (*q != '(' && *q != '[') return false;
+  m.open = q++;
+  m.close = cpc = *m.open == '(' ? ')' : ']';  // as oparen leaves it
   m.reg = GetRegister(q);
   if (IsIndex(m.reg)) m.prefix = m.reg;
   p = q;
