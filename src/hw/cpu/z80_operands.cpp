@@ -5,6 +5,7 @@
 #include "codegen/codegen.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "driver/options.h"
 #include "hw/cpu/z80_build.h"
 #include "io/reader.h"
 #include "parser/expression.h"
@@ -143,13 +144,39 @@ int GetWord(char*& p) {
   return value & 0xFFFF;
 }
 
+namespace {
+
+// The commonest displacement, a sign and up to three decimal digits right
+// before the closing bracket (+5 in (IX+5)), read without the evaluator,
+// which gives it the same value and leaves the cursor at the bracket too.
+// False with the cursor unchanged for any other text.
+bool SignedDecimal(char*& p, aint& value) {
+  const char sign = *p;
+  if ((sign != '+' && sign != '-') || Options::IsKelvoCompatibilityMode) return false;
+  char* q = p + 1;
+  aint v = 0;
+  for (; IsDigitChar(*q) && q - p <= 3; ++q) v = v * 10 + (*q - '0');
+  if (q == p + 1) return false;
+  SkipBlanks(q);
+  if (*q != ')' && *q != ']') return false;
+  value = sign == '-' ? -v : v;
+  p = q;
+  return true;
+}
+
+}  // namespace
+
 // The displacement straight after IX/IY: its sign belongs to the expression,
 // so (IX+5), (IX-5) and (IX 5) all work; an empty one is 0.
 int z80GetIDxoffset(char*& p) {
   char* q = p;
   SkipBlanks(q);
   if (*q == ')' || *q == ']') return 0;
-  aint value = ValueOrZero(p);
+  aint value;
+  if (SignedDecimal(q, value))
+    p = q;
+  else
+    value = ValueOrZero(p);
   check8o(value);
   return value & 0xFF;
 }
