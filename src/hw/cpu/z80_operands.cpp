@@ -42,26 +42,36 @@ constexpr NameRow ConditionNames[] = {
     {"pe", Z80C_PE}, {"p", Z80C_P}, {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
 };
 
-// The names above in a small open-addressed hash table built at compile time,
-// so that reading an operand costs one or two probes instead of a scan.
+// The names above in tables built at compile time, so that reading an
+// operand costs one look-up instead of a scan: the names of one and two
+// letters directly by their key, those of three in a small open-addressed
+// hash table.
 struct NameIndex {
-  static constexpr int kSlots = 64;
-  uint32_t keys[kSlots] = {};  // 0 marks an empty slot
+  static constexpr uint32_t kDirect = 1 << 10;  // every key of one or two letters is below
+  static constexpr int kSlots = 16;
+  int16_t direct[kDirect] = {};  // code + 1, 0 for no name
+  uint32_t keys[kSlots] = {};    // 0 marks an empty slot
   int codes[kSlots] = {};
 
-  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 26); }
+  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 28); }
 
   template <size_t N>
   constexpr explicit NameIndex(const NameRow (&rows)[N]) {
     for (const NameRow& row : rows) {
-      int slot = Slot(Key(row.name));
+      const uint32_t key = Key(row.name);
+      if (key < kDirect) {
+        direct[key] = (int16_t)(row.code + 1);
+        continue;
+      }
+      int slot = Slot(key);
       while (keys[slot]) slot = (slot + 1) % kSlots;
-      keys[slot] = Key(row.name);
+      keys[slot] = key;
       codes[slot] = row.code;
     }
   }
 
   int Find(uint32_t key, int none) const {
+    if (key < kDirect) return direct[key] ? direct[key] - 1 : none;
     for (int slot = Slot(key); keys[slot]; slot = (slot + 1) % kSlots)
       if (keys[slot] == key) return codes[slot];
     return none;
