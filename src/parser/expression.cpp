@@ -188,7 +188,17 @@ bool ParseDollar(char*& p, aint& value) {
   return true;
 }
 
-bool IsLabelStart(char c) { return IsLetterChar(c) || c == '_' || c == '.' || c == '@'; }
+// The characters that may begin a name: letters, '_', '.' and '@'.
+struct LabelStarts {
+  bool of[256] = {};
+  constexpr LabelStarts() {
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = of[c - 'a' + 'A'] = true;
+    for (char c : {'_', '.', '@'}) of[(unsigned char)c] = true;
+  }
+};
+constexpr LabelStarts kLabelStarts;
+
+bool IsLabelStart(char c) { return kLabelStarts.of[(unsigned char)c]; }
 
 bool ParseLabel(char*& p, aint& value) {
   if (GetLabelValue(p, value)) return true;
@@ -196,11 +206,11 @@ bool ParseLabel(char*& p, aint& value) {
   return false;
 }
 
-// A term without prefix operators that does not begin with a name (see
-// ParsePrimary); which one is decided by its first character.
+// A term without prefix operators that begins with neither a name nor a
+// digit (see ParsePrimary); which one is decided by its first character.
 bool ParseOtherPrimary(char*& p, aint& value) {
   const char c = *p;
-  if (IsDigitChar(c) || c == '%') return GetConstant(p, value);
+  if (c == '%') return GetConstant(p, value);
   if (!c) return false;
   if (c == '(') return ParseParenthesised(p, value);
   if (c == '{' && DeviceID) return ParseMemoryWord(p, value);
@@ -213,13 +223,14 @@ bool ParseOtherPrimary(char*& p, aint& value) {
   return false;
 }
 
-// A term without prefix operators. A name, the commonest term, is tested
-// first, in a function small enough to be compiled into its caller: no other
-// term begins with a letter, '_', '.' or '@'.
+// A term without prefix operators. A name and a number, the commonest terms,
+// are tested first, in a function small enough to be compiled into its
+// caller: no other term begins with a letter, '_', '.', '@' or a digit.
 inline bool ParsePrimary(char*& p, aint& value) {
   value = 0;
   SkipBlanks(p);
   if (IsLabelStart(*p)) return ParseLabel(p, value);
+  if (IsDigitChar(*p)) return GetConstant(p, value);
   return ParseOtherPrimary(p, value);
 }
 
