@@ -118,7 +118,7 @@ bool EvaluateDigits(const char* from, const char* to, int base, const char* star
 
 // A number written with a prefix that selects its base.
 struct PrefixNotation {
-  const char* prefix;
+  const char* prefix;  // one or two characters
   int base;
   bool letterDigits;  // digits are letters and digits (else decimal digits only)
   bool needsDigit;    // the prefix alone is "Syntax error" (else it is 0)
@@ -150,16 +150,19 @@ constexpr PrefixStarts MakePrefixStarts() {
 
 constexpr PrefixStarts kPrefixStarts = MakePrefixStarts();
 
+// The length of a prefix, which is one or two characters.
+size_t PrefixLength(const PrefixNotation& n) { return n.prefix[1] ? 2 : 1; }
+
 const PrefixNotation* FindPrefixNotation(const char* p) {
   if (!kPrefixStarts.of[(unsigned char)*p]) return nullptr;
   for (const PrefixNotation& n : kPrefixNotations)
-    if (!strncmp(p, n.prefix, strlen(n.prefix))) return &n;
+    if (p[0] == n.prefix[0] && (!n.prefix[1] || p[1] == n.prefix[1])) return &n;
   return nullptr;
 }
 
 bool ReadPrefixed(char*& p, const PrefixNotation& n, aint& value) {
   const char* const start = p;
-  char* const digits = p + strlen(n.prefix);
+  char* const digits = p + PrefixLength(n);
   char* end = digits;
   while (n.letterDigits ? IsAlnumChar(*end) : IsDigitChar(*end)) ++end;
   if (end == digits && n.needsDigit) {
