@@ -102,24 +102,39 @@ namespace {
 
 // EmitBytes a byte at a time, kept out of line so that the common case
 // below stays a small function.
-[[gnu::noinline]] void EmitEachByte(const int* list) {
-  for (; *list != -1; ++list) Emit(*list);
+[[gnu::noinline]] void EmitEachByte(const int* list, int count) {
+  for (int i = 0; i < count; ++i) Emit(list[i]);
+}
+
+// EmitBytes in pass 3 without a device: Emit's steps for each byte, in its
+// order, with its tests of the pass and the device made once for the list.
+[[gnu::noinline]] void WriteEachByte(const int* list, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (nEB < EB_MAX) EB[nEB++] = list[i];
+    CountEmitted(1);
+    WriteBuffer[WBLength++] = (unsigned char)list[i];
+    if (WBLength >= DESTBUFLEN) WriteDest();
+    AdvanceCounters(1);
+  }
 }
 
 }  // namespace
 
 void EmitBytes(int* list) {
+  int count = 0;
+  while (list[count] != -1) ++count;
+  EmitBytes(list, count);
+}
+
+void EmitBytes(const int* list, int count) {
   PreviousAddress = CurAddress;
-  if (*list == -1) return EmitNoBytes();
-  if (pass != 3 && !DeviceID) {
-    // Only the counters move (and the listing record fills): all at once.
-    aint count = 0;
-    for (; list[count] != -1; ++count)
-      if (nEB < EB_MAX) EB[nEB++] = list[count];
-    CountEmitted((uint32_t)count);
-    return AdvanceCounters(count);
-  }
-  EmitEachByte(list);
+  if (!count) return EmitNoBytes();
+  if (pass == 3) return DeviceID ? EmitEachByte(list, count) : WriteEachByte(list, count);
+  if (DeviceID) return EmitEachByte(list, count);
+  // Only the counters move (and the listing record fills): all at once.
+  for (int i = 0; i < count && nEB < EB_MAX; ++i) EB[nEB++] = list[i];
+  CountEmitted((uint32_t)count);
+  AdvanceCounters(count);
 }
 
 void EmitWords(int* list) {

@@ -17,7 +17,8 @@ void Init();
 void Emit(int value);
 void EmitByte(int value);
 void EmitWord(int value);
-void EmitBytes(int* list);
+void EmitBytes(int* list);  // the bytes up to the end mark -1
+void EmitBytes(const int* list, int count);
 void EmitWords(int* list);
 void EmitBlock(aint value, unsigned length, bool keepMemory);
 void BinIncFile(const char* fileName, unsigned offset, unsigned length);

@@ -188,28 +188,50 @@ bool ParseDollar(char*& p, aint& value) {
   return true;
 }
 
-bool IsLabelStart(char c) { return IsLetterChar(c) || c == '_' || c == '.' || c == '@'; }
+// The characters that may begin a name: letters, '_', '.' and '@'.
+struct LabelStarts {
+  bool of[256] = {};
+  constexpr LabelStarts() {
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = of[c - 'a' + 'A'] = true;
+    for (char c : {'_', '.', '@'}) of[(unsigned char)c] = true;
+  }
+};
+constexpr LabelStarts kLabelStarts;
 
-// A term without prefix operators; which one is decided by its first character.
-bool ParsePrimary(char*& p, aint& value) {
+bool IsLabelStart(char c) { return kLabelStarts.of[(unsigned char)c]; }
+
+bool ParseLabel(char*& p, aint& value) {
+  if (GetLabelValue(p, value)) return true;
   value = 0;
-  SkipBlanks(p);
+  return false;
+}
+
+// A term without prefix operators that begins with neither a name nor a
+// digit (see ParsePrimary); which one is decided by its first character.
+bool ParseOtherPrimary(char*& p, aint& value) {
   const char c = *p;
+  if (c == '%') return GetConstant(p, value);
   if (!c) return false;
   if (c == '(') return ParseParenthesised(p, value);
   if (c == '{' && DeviceID) return ParseMemoryWord(p, value);
-  if (IsDigitChar(c) || c == '%') return GetConstant(p, value);
   if ((c == '#' || c == '$' || c == '&') && IsAlnumChar(p[1])) return GetConstant(p, value);
   if (c == '$') return ParseDollar(p, value);
   if (c == '?' && IsLabelStart(p[1])) ++p;
-  if (IsLabelStart(*p)) {
-    if (GetLabelValue(p, value)) return true;
-    value = 0;
-    return false;
-  }
+  if (IsLabelStart(*p)) return ParseLabel(p, value);
   if (GetCharConst(p, value)) return true;
   if (synerr) Error(msg::SyntaxError, p, EStatus::FromPass3OncePerLine);
   return false;
+}
+
+// A term without prefix operators. A name and a number, the commonest terms,
+// are tested first, in a function small enough to be compiled into its
+// caller: no other term begins with a letter, '_', '.', '@' or a digit.
+inline bool ParsePrimary(char*& p, aint& value) {
+  value = 0;
+  SkipBlanks(p);
+  if (IsLabelStart(*p)) return ParseLabel(p, value);
+  if (IsDigitChar(*p)) return GetConstant(p, value);
+  return ParseOtherPrimary(p, value);
 }
 
 // The two-operand levels, from the loosest to the tightest (indexed by
@@ -261,13 +283,25 @@ static_assert(sizeof kLevels / sizeof kLevels[0] == PREFIX, "one row per two-ope
 // The tightest (highest-numbered) level among a nonempty set of level bits.
 int TightestLevel(uint16_t levels) { return 31 - __builtin_clz(levels); }
 
+bool ParseOperators(char*& p, aint& value, int loosest);
+
+// The levels from loosest to the tightest two-operand one, as bits.
+constexpr uint16_t LevelsFrom(int loosest) { return (uint16_t)(Bit(PREFIX) - Bit(loosest)); }
+
 // A term and the operators of the levels from the tightest out to loosest
-// that follow it, each level's operators combined from left to right; the
-// right operand of a level takes the operators of the tighter levels. This
-// is recursive descent with one function per level, without the calls
-// through every level for each term.
-bool ParseLevels(char*& p, aint& value, int loosest) {
+// that follow it. A term alone, the commonest operand, returns straight away
+// without entering the loop of ParseOperators.
+inline bool ParseLevels(char*& p, aint& value, int loosest) {
   if (!ParseExpUnair(p, value)) return false;
+  if (!MayStartOperator(p, LevelsFrom(loosest))) return true;
+  return ParseOperators(p, value, loosest);
+}
+
+// The operators after the term in value, each level's operators combined
+// from left to right; the right operand of a level takes the operators of
+// the tighter levels. This is recursive descent with one function per level,
+// without the calls through every level for each term.
+bool ParseOperators(char*& p, aint& value, int loosest) {
   // The levels still open run from the tightest one not yet passed out to
   // loosest; each round goes straight to the tightest of them with an
   // operator starting at the cursor, as the level-by-level tests would.

@@ -118,7 +118,7 @@ bool EvaluateDigits(const char* from, const char* to, int base, const char* star
 
 // A number written with a prefix that selects its base.
 struct PrefixNotation {
-  const char* prefix;
+  const char* prefix;  // one or two characters
   int base;
   bool letterDigits;  // digits are letters and digits (else decimal digits only)
   bool needsDigit;    // the prefix alone is "Syntax error" (else it is 0)
@@ -150,16 +150,19 @@ constexpr PrefixStarts MakePrefixStarts() {
 
 constexpr PrefixStarts kPrefixStarts = MakePrefixStarts();
 
+// The length of a prefix, which is one or two characters.
+size_t PrefixLength(const PrefixNotation& n) { return n.prefix[1] ? 2 : 1; }
+
 const PrefixNotation* FindPrefixNotation(const char* p) {
   if (!kPrefixStarts.of[(unsigned char)*p]) return nullptr;
   for (const PrefixNotation& n : kPrefixNotations)
-    if (!strncmp(p, n.prefix, strlen(n.prefix))) return &n;
+    if (p[0] == n.prefix[0] && (!n.prefix[1] || p[1] == n.prefix[1])) return &n;
   return nullptr;
 }
 
 bool ReadPrefixed(char*& p, const PrefixNotation& n, aint& value) {
   const char* const start = p;
-  char* const digits = p + strlen(n.prefix);
+  char* const digits = p + PrefixLength(n);
   char* end = digits;
   while (n.letterDigits ? IsAlnumChar(*end) : IsDigitChar(*end)) ++end;
   if (end == digits && n.needsDigit) {
@@ -523,15 +526,50 @@ char* getparen(char* p) {
 
 // ---- literals ----
 
+namespace {
+
+// The value of one to seven hexadecimal digits from..to, which cannot
+// overflow; -1 for any other text.
+aint ShortHex(const char* from, const char* to) {
+  if (to <= from || to - from > 7) return -1;
+  uint32_t v = 0;
+  for (; from < to; ++from) {
+    const int digit = getval(*from);
+    if (digit >= 16) return -1;
+    v = v * 16 + (uint32_t)digit;
+  }
+  return (aint)v;
+}
+
+// The value of a short hexadecimal number in its two common notations, 0x1F
+// and 01Fh, up to the end of its run of letters and digits, as ReadConstant
+// would read it; -1 for any other text, which ReadConstant then reads.
+aint ShortHexNumber(char* p, char*& end) {
+  if (!IsDigitChar(*p) || Options::IsKelvoCompatibilityMode) return -1;
+  end = p + 1;
+  while (IsAlnumChar(*end)) ++end;
+  if (p[0] == '0' && (p[1] | 0x20) == 'x') return ShortHex(p + 2, end);
+  if ((end[-1] | 0x20) == 'h') return ShortHex(p, end - 1);
+  return -1;
+}
+
+}  // namespace
+
 bool GetConstant(char*& p, aint& value) {
   // A decimal number of up to nine digits, the commonest, cannot overflow.
   char* digits = p;
   SkipBlanks(digits);
-  char* const end = PlainDecimalEnd(digits);
+  char* end = PlainDecimalEnd(digits);
   if (end && end - digits <= 9) {
     uint32_t v = 0;
     for (; digits < end; ++digits) v = v * 10 + (uint32_t)(*digits - '0');
     value = (aint)v;
+    p = end;
+    return true;
+  }
+  const aint hex = end ? -1 : ShortHexNumber(digits, end);
+  if (hex >= 0) {
+    value = hex;
     p = end;
     return true;
   }

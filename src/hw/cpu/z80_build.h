@@ -23,16 +23,12 @@ constexpr int Next(int d) { return (d + 1) & 0xFF; }                      // dis
 // Multi-instruction forms are built only while the CPU variant allows them.
 inline bool Fake() { return config::allow_fake_instructions; }
 
-// The bytes of one operand set, kept ended by -1 as CodeGen::EmitBytes wants.
-// Nothing put means "no valid form": emitting then reports "Illegal instruction".
+// The bytes of one operand set. Nothing put means "no valid form": emitting
+// then reports "Illegal instruction".
 class Bytes {
  public:
-  Bytes() { list_[0] = -1; }
   Bytes& operator<<(int byte) {
-    if (count_ < kCapacity) {
-      list_[count_++] = byte & 0xFF;
-      list_[count_] = -1;
-    }
+    if (count_ < kCapacity) list_[count_++] = byte & 0xFF;
     return *this;
   }
   int size() const { return count_; }
@@ -40,7 +36,7 @@ class Bytes {
 
  private:
   static constexpr int kCapacity = 31;  // the longest list is a PUSH list of 29 bytes
-  int list_[kCapacity + 1];
+  int list_[kCapacity];
   int count_ = 0;
 };
 

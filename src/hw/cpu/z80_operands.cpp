@@ -5,6 +5,7 @@
 #include "codegen/codegen.h"
 #include "driver/errors.h"
 #include "driver/messages.h"
+#include "driver/options.h"
 #include "hw/cpu/z80_build.h"
 #include "io/reader.h"
 #include "parser/expression.h"
@@ -15,10 +16,11 @@ namespace hw::cpu::Z80 {
 
 namespace {
 
-// A name of up to three letters packed into an integer, lower case.
+// A name of up to three letters packed into an integer, five bits a letter
+// (a = 1 ... z = 26), so that case does not matter.
 constexpr uint32_t Key(const char* s) {
   uint32_t key = 0;
-  for (; *s; ++s) key = key << 8 | (uint32_t)(unsigned char)*s;
+  for (; *s; ++s) key = key << 5 | (uint32_t)(*s - 'a' + 1);
   return key;
 }
 
@@ -40,26 +42,36 @@ constexpr NameRow ConditionNames[] = {
     {"pe", Z80C_PE}, {"p", Z80C_P}, {"ns", Z80C_P},  {"m", Z80C_M}, {"s", Z80C_M},
 };
 
-// The names above in a small open-addressed hash table built at compile time,
-// so that reading an operand costs one or two probes instead of a scan.
+// The names above in tables built at compile time, so that reading an
+// operand costs one look-up instead of a scan: the names of one and two
+// letters directly by their key, those of three in a small open-addressed
+// hash table.
 struct NameIndex {
-  static constexpr int kSlots = 64;
-  uint32_t keys[kSlots] = {};  // 0 marks an empty slot
+  static constexpr uint32_t kDirect = 1 << 10;  // every key of one or two letters is below
+  static constexpr int kSlots = 16;
+  int16_t direct[kDirect] = {};  // code + 1, 0 for no name
+  uint32_t keys[kSlots] = {};    // 0 marks an empty slot
   int codes[kSlots] = {};
 
-  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 26); }
+  static constexpr int Slot(uint32_t key) { return (int)((key * 2654435761u) >> 28); }
 
   template <size_t N>
   constexpr explicit NameIndex(const NameRow (&rows)[N]) {
     for (const NameRow& row : rows) {
-      int slot = Slot(Key(row.name));
+      const uint32_t key = Key(row.name);
+      if (key < kDirect) {
+        direct[key] = (int16_t)(row.code + 1);
+        continue;
+      }
+      int slot = Slot(key);
       while (keys[slot]) slot = (slot + 1) % kSlots;
-      keys[slot] = Key(row.name);
+      keys[slot] = key;
       codes[slot] = row.code;
     }
   }
 
   int Find(uint32_t key, int none) const {
+    if (key < kDirect) return direct[key] ? direct[key] - 1 : none;
     for (int slot = Slot(key); keys[slot]; slot = (slot + 1) % kSlots)
       if (keys[slot] == key) return codes[slot];
     return none;
@@ -69,28 +81,36 @@ struct NameIndex {
 constexpr NameIndex RegisterIndex(RegisterNames);
 constexpr NameIndex ConditionIndex(ConditionNames);
 
-// The characters that may continue a label name (the same class as islabchar).
-struct LabelChars {
-  bool is[256] = {};
-  constexpr LabelChars() {
-    for (int c = '0'; c <= '9'; ++c) is[c] = true;
-    for (int c = 'a'; c <= 'z'; ++c) is[c] = is[c - 32] = true;
-    for (char c : {'_', '.', '?', '!', '@', '#'}) is[(unsigned char)c] = true;
+// For every character: a letter's code in Key (1..26) plus kUpper for an
+// upper-case one; kOther for the other characters that may continue a label
+// name (the same class as islabchar); 0 for the rest.
+struct WordChars {
+  static constexpr unsigned char kUpper = 32;
+  static constexpr unsigned char kOther = 64;
+  unsigned char of[256] = {};
+  constexpr WordChars() {
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = (unsigned char)(c - 'a' + 1);
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = (unsigned char)(c - 'A' + 1 + kUpper);
+    for (int c = '0'; c <= '9'; ++c) of[c] = kOther;
+    for (char c : {'_', '.', '?', '!', '@', '#'}) of[(unsigned char)c] = kOther;
   }
 };
-constexpr LabelChars kLabelChars;
+constexpr WordChars kWordChars;
 
 // Reads a word of one to three letters, all lower case or all upper case, that
-// no label character follows. Returns its packed lower-case key and its length
-// in len, or 0 when the text is no such word. The cursor is not moved.
+// no label character follows. Returns its Key and its length in len, or 0
+// when the text is no such word. The cursor is not moved.
 inline uint32_t ShortWord(const char* p, int& len) {
-  char first = *p;
-  char base = first >= 'a' && first <= 'z' ? 'a' : first >= 'A' && first <= 'Z' ? 'A' : 0;
-  if (!base) return 0;
+  const unsigned letterCase = kWordChars.of[(unsigned char)p[0]] & WordChars::kUpper;
   uint32_t key = 0;
   int n = 0;
-  for (; n < 3 && p[n] >= base && p[n] <= base + 25; ++n) key = key << 8 | (uint32_t)(p[n] - base + 'a');
-  if (kLabelChars.is[(unsigned char)p[n]]) return 0;
+  for (; n < 3; ++n) {
+    // A letter of the first letter's case gives 1..26 here, anything else 0 or more.
+    const unsigned code = kWordChars.of[(unsigned char)p[n]] ^ letterCase;
+    if (code - 1 >= 26) break;
+    key = key << 5 | code;
+  }
+  if (!n || kWordChars.of[(unsigned char)p[n]]) return 0;
   len = n;
   return key;
 }
@@ -134,13 +154,39 @@ int GetWord(char*& p) {
   return value & 0xFFFF;
 }
 
+namespace {
+
+// The commonest displacement, a sign and up to three decimal digits right
+// before the closing bracket (+5 in (IX+5)), read without the evaluator,
+// which gives it the same value and leaves the cursor at the bracket too.
+// False with the cursor unchanged for any other text.
+bool SignedDecimal(char*& p, aint& value) {
+  const char sign = *p;
+  if ((sign != '+' && sign != '-') || Options::IsKelvoCompatibilityMode) return false;
+  char* q = p + 1;
+  aint v = 0;
+  for (; IsDigitChar(*q) && q - p <= 3; ++q) v = v * 10 + (*q - '0');
+  if (q == p + 1) return false;
+  SkipBlanks(q);
+  if (*q != ')' && *q != ']') return false;
+  value = sign == '-' ? -v : v;
+  p = q;
+  return true;
+}
+
+}  // namespace
+
 // The displacement straight after IX/IY: its sign belongs to the expression,
 // so (IX+5), (IX-5) and (IX 5) all work; an empty one is 0.
 int z80GetIDxoffset(char*& p) {
   char* q = p;
   SkipBlanks(q);
   if (*q == ')' || *q == ']') return 0;
-  aint value = ValueOrZero(p);
+  aint value;
+  if (SignedDecimal(q, value))
+    p = q;
+  else
+    value = ValueOrZero(p);
   check8o(value);
   return value & 0xFF;
 }
@@ -156,13 +202,14 @@ bool GetAddress(char*& p, aint& value) {
   return false;
 }
 
-void Bytes::Emit() { CodeGen::EmitBytes(list_); }
+void Bytes::Emit() { CodeGen::EmitBytes(list_, count_); }
 
 bool OpenBracket(char*& p, Indirect& m) {
   char* q = p;
-  if (!oparen(q, '(') && !oparen(q, '[')) return false;
-  m.open = q - 1;
-  m.close = cpc;
+  SkipBlanks(q);
+  if (*q != '(' && *q != '[') return false;
+  m.open = q++;
+  m.close = cpc = *m.open == '(' ? ')' : ']';  // as oparen leaves it
   m.reg = GetRegister(q);
   if (IsIndex(m.reg)) m.prefix = m.reg;
   p = q;
