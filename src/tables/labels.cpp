@@ -391,6 +391,7 @@ bool CLabelTable::GetValue(const char* name, aint& value) {
 }
 
 bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint& value) {
+  if (GetDefinedValue(name, length, hash, value)) return true;
   value = 0;
   int entry = Locate(name, length, hash);
   if (!entry) {
@@ -400,10 +401,15 @@ bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint&
   }
   CLabelTableEntry& e = entries[entry];
   if (e.used == -1 && pass != 3) e.used = 1;
-  if (e.isUndefined == -1) {
-    IsLabelNotFound = 2;
-    return false;
-  }
+  IsLabelNotFound = 2;  // only referenced so far
+  return false;
+}
+
+bool CLabelTable::GetDefinedValue(const char* name, size_t length, uint32_t hash, aint& value) {
+  int entry = Locate(name, length, hash);
+  if (!entry || entries[entry].isUndefined == -1) return false;
+  CLabelTableEntry& e = entries[entry];
+  if (e.used == -1 && pass != 3) e.used = 1;
   value = e.value;
   return true;
 }
@@ -654,18 +660,29 @@ int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNo
 
 }  // namespace
 
-int GetLabelValue(char*& p, aint& value) {
+namespace {
+
+// A plain reference that is not a defined label: it gets its entry, or is
+// marked referenced, and a miss is reported in pass 3. Kept out of line, so
+// that the lookup of a defined label saves no registers.
+[[gnu::noinline]] int ResolvePlainMiss(size_t length, uint32_t hash, aint& value) {
   const int savedNotFound = IsLabelNotFound;
+  if (LabelTable.GetValue(temp, length, hash, value)) return 1;
+  return ResolveReference(temp, 0, true, savedNotFound, value, true);
+}
+
+}  // namespace
+
+int GetLabelValue(char*& p, aint& value) {
   value = 0;
   char* s = p;
   size_t length;
   uint32_t hash;
-  if (!macrolabp && ScanPlainReference(s, length, hash)) {
-    p = s;
-    if (LabelTable.GetValue(temp, length, hash, value)) return 1;
-    return ResolveReference(temp, 0, true, savedNotFound, value, true);
-  }
-  return GetComposedLabelValue(p, value, savedNotFound);
+  if (macrolabp || !ScanPlainReference(s, length, hash)) return GetComposedLabelValue(p, value, IsLabelNotFound);
+  p = s;
+  // Names kept in their entries are compared there, with no call made.
+  if (length < CLabelTableEntry::SHORT_NAME && LabelTable.GetDefinedValue(temp, length, hash, value)) return 1;
+  return ResolvePlainMiss(length, hash, value);
 }
 
 int GetLocalLabelValue(char*& p, aint& value) {
