@@ -87,20 +87,17 @@ bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
 }
 
 // A plain name of at most LABEL_NAME_MAX characters at s, outside any
-// module: the reference is the name itself, copied straight into temp where
-// the builder would leave it, with its length and index hash. False, with s
-// unchanged, for anything else; temp may have received the start of a name
-// that turns out too long, and every other reading of the name writes it
-// anew.
+// module: the reference is the name itself, copied into temp where the
+// builder would leave it, with its length and index hash. False, with s and
+// temp unchanged, for anything else. The name is measured first (the line's
+// end mark stops the scan), then copied and hashed a block at a time.
 bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
   if (!IsLetterChar(*s) && *s != '_') return false;
   if (!Modules.GetPrefix().empty()) return false;
-  size_t n = 0;
-  for (const char* c = s; islabchar(*c); ++c, ++n) {
-    if (n == LABEL_NAME_MAX) return false;
-    temp[n] = *c;
-  }
-  temp[n] = 0;
+  size_t n = 1;
+  while (islabchar(s[n])) ++n;
+  if (n > LABEL_NAME_MAX) return false;
+  CopyNameText(temp, s, n);
   hash = CLabelTable::IndexHash(s, n);
   s += n;
   length = n;
