@@ -218,12 +218,13 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 // Whether an entry holds the name of length characters. A name short
 // enough to be kept in the entry is only compared with one kept there, and
 // the other way round, so that no stored name is read past its end when the
-// lengths differ; the end marks are compared too.
+// lengths differ; the end marks are compared too. A name kept apart is
+// compared no further than its own end mark, which may come first.
 bool HoldsName(const CLabelTableEntry& e, const char* name, size_t length) {
   if (!e.name) return false;  // removed
   const bool inEntry = length < CLabelTableEntry::SHORT_NAME;
   if ((e.name == e.text) != inEntry) return false;
-  return inEntry ? SameBytes(e.text, name, length + 1) : !memcmp(e.name, name, length + 1);
+  return inEntry ? SameBytes(e.text, name, length + 1) : !strncmp(e.name, name, length + 1);
 }
 
 // A block into the state: a multiplication whose high half is folded back,
