@@ -221,10 +221,8 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 // lengths differ; the end marks are compared too. A name kept apart is
 // compared no further than its own end mark, which may come first.
 bool HoldsName(const CLabelTableEntry& e, const char* name, size_t length) {
-  if (!e.name) return false;  // removed
-  const bool inEntry = length < CLabelTableEntry::SHORT_NAME;
-  if ((e.name == e.text) != inEntry) return false;
-  return inEntry ? SameBytes(e.text, name, length + 1) : !strncmp(e.name, name, length + 1);
+  if (length < CLabelTableEntry::SHORT_NAME) return e.name == e.text && SameBytes(e.text, name, length + 1);
+  return e.name && e.name != e.text && !strncmp(e.name, name, length + 1);  // removed: no name
 }
 
 // A block into the state: a multiplication whose high half is folded back,
