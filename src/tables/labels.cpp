@@ -189,6 +189,7 @@ uint32_t CLabelTable::IndexHash(const char* name) { return IndexHash(name, strle
 namespace {
 
 constexpr uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t SECOND_MULTIPLIER = 0xBF58476D1CE4E5B9ull;
 
 uint64_t Load8(const char* p) {
   uint64_t v;
@@ -232,25 +233,40 @@ uint64_t MixBlock(uint64_t h, uint64_t block) {
   return h ^ (h >> 32);
 }
 
+// The whole 128-bit product of two words, its halves folded together:
+// every bit of either word reaches the low bits that the index uses.
+uint64_t FoldedProduct(uint64_t a, uint64_t b) {
+  const unsigned __int128 product = (unsigned __int128)a * b;
+  return (uint64_t)product ^ (uint64_t)(product >> 64);
+}
+
 }  // namespace
 
-// The bytes go in as blocks of eight, the last block ending at the name's
-// end (it may overlap the one before); a shorter name is read as two
-// overlapping halves, or as its first, middle and last bytes. Nothing past
-// the name is read. The length starts the state, and a last mix spreads the
-// bits.
+// A name of up to sixteen characters (most are) is read as two blocks of
+// eight, the first and the last (they may overlap), as two overlapping
+// halves, or as its first, middle and last bytes, and hashed by one
+// multiplication of the two blocks, each mixed with a constant whose top
+// byte is no name character, so that neither factor is zero. A longer one goes in as blocks of eight, the last block
+// ending at the name's end, the length starting the state and a last mix
+// spreading the bits. Nothing past the name is read.
 uint32_t CLabelTable::IndexHash(const char* name, size_t length) {
-  uint64_t h = length * HASH_MULTIPLIER;
-  if (length >= 8) {
-    for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
-    h = MixBlock(h, Load8(name + length - 8));
-  } else if (length >= 4) {
-    h = MixBlock(h, Load4(name) | Load4(name + length - 4) << 32);
-  } else if (length) {
-    const uint64_t first = (unsigned char)name[0], middle = (unsigned char)name[length / 2];
-    h = MixBlock(h, first | middle << 8 | (uint64_t)(unsigned char)name[length - 1] << 16);
+  if (length <= 16) {
+    uint64_t first = 0, last = 0;
+    if (length >= 8) {
+      first = Load8(name);
+      last = Load8(name + length - 8);
+    } else if (length >= 4) {
+      first = Load4(name) | Load4(name + length - 4) << 32;
+    } else if (length) {
+      const uint64_t middle = (unsigned char)name[length / 2], end = (unsigned char)name[length - 1];
+      first = (unsigned char)name[0] | middle << 8 | end << 16;
+    }
+    return (uint32_t)FoldedProduct(first ^ HASH_MULTIPLIER, last ^ length ^ SECOND_MULTIPLIER);
   }
-  h *= 0xBF58476D1CE4E5B9ull;
+  uint64_t h = length * HASH_MULTIPLIER;
+  for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
+  h = MixBlock(h, Load8(name + length - 8));
+  h *= SECOND_MULTIPLIER;
   return (uint32_t)(h ^ (h >> 29));
 }
 
