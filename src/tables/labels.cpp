@@ -246,9 +246,10 @@ uint64_t FoldedProduct(uint64_t a, uint64_t b) {
 // eight, the first and the last (they may overlap), as two overlapping
 // halves, or as its first, middle and last bytes, and hashed by one
 // multiplication of the two blocks, each mixed with a constant whose top
-// byte is no name character, so that neither factor is zero. A longer one goes in as blocks of eight, the last block
-// ending at the name's end, the length starting the state and a last mix
-// spreading the bits. Nothing past the name is read.
+// byte is no name character, so that neither factor is zero. A longer name
+// goes in as blocks of eight, the last block ending at the name's end, the
+// length starting the state and a last mix spreading the bits. Nothing past
+// the name is read.
 uint32_t CLabelTable::IndexHash(const char* name, size_t length) {
   if (length <= 16) {
     uint64_t first = 0, last = 0;
@@ -674,9 +675,10 @@ int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNo
 
 namespace {
 
-// A plain reference that is not a defined label: it gets its entry, or is
-// marked referenced, and a miss is reported in pass 3. Kept out of line, so
-// that the lookup of a defined label saves no registers.
+// A plain reference that GetLabelValue has not resolved itself: a name kept
+// apart from its entry, or one that is no defined label, which gets its
+// entry or is marked referenced, a miss being reported in pass 3. Kept out
+// of line, so that the common lookup makes no call and saves few registers.
 [[gnu::noinline]] int ResolvePlainMiss(size_t length, uint32_t hash, aint& value) {
   const int savedNotFound = IsLabelNotFound;
   if (LabelTable.GetValue(temp, length, hash, value)) return 1;
