@@ -87,20 +87,17 @@ bool ScanReference(char*& s, NameBuilder& b, bool reportLong) {
 }
 
 // A plain name of at most LABEL_NAME_MAX characters at s, outside any
-// module: the reference is the name itself, copied straight into temp where
-// the builder would leave it, with its length and index hash. False, with s
-// unchanged, for anything else; temp may have received the start of a name
-// that turns out too long, and every other reading of the name writes it
-// anew.
+// module: the reference is the name itself, copied into temp where the
+// builder would leave it, with its length and index hash. False, with s and
+// temp unchanged, for anything else. The name is measured first (the line's
+// end mark stops the scan), then copied and hashed a block at a time.
 bool ScanPlainReference(char*& s, size_t& length, uint32_t& hash) {
   if (!IsLetterChar(*s) && *s != '_') return false;
   if (!Modules.GetPrefix().empty()) return false;
-  size_t n = 0;
-  for (const char* c = s; islabchar(*c); ++c, ++n) {
-    if (n == LABEL_NAME_MAX) return false;
-    temp[n] = *c;
-  }
-  temp[n] = 0;
+  size_t n = 1;
+  while (islabchar(s[n])) ++n;
+  if (n > LABEL_NAME_MAX) return false;
+  CopyNameText(temp, s, n);
   hash = CLabelTable::IndexHash(s, n);
   s += n;
   length = n;
@@ -192,6 +189,7 @@ uint32_t CLabelTable::IndexHash(const char* name) { return IndexHash(name, strle
 namespace {
 
 constexpr uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t SECOND_MULTIPLIER = 0xBF58476D1CE4E5B9ull;
 
 uint64_t Load8(const char* p) {
   uint64_t v;
@@ -221,12 +219,11 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 // Whether an entry holds the name of length characters. A name short
 // enough to be kept in the entry is only compared with one kept there, and
 // the other way round, so that no stored name is read past its end when the
-// lengths differ; the end marks are compared too.
+// lengths differ; the end marks are compared too. A name kept apart is
+// compared no further than its own end mark, which may come first.
 bool HoldsName(const CLabelTableEntry& e, const char* name, size_t length) {
-  if (!e.name) return false;  // removed
-  const bool inEntry = length < CLabelTableEntry::SHORT_NAME;
-  if ((e.name == e.text) != inEntry) return false;
-  return inEntry ? SameBytes(e.text, name, length + 1) : !memcmp(e.name, name, length + 1);
+  if (length < CLabelTableEntry::SHORT_NAME) return e.name == e.text && SameBytes(e.text, name, length + 1);
+  return e.name && e.name != e.text && !strncmp(e.name, name, length + 1);  // removed: no name
 }
 
 // A block into the state: a multiplication whose high half is folded back,
@@ -236,25 +233,41 @@ uint64_t MixBlock(uint64_t h, uint64_t block) {
   return h ^ (h >> 32);
 }
 
+// The whole 128-bit product of two words, its halves folded together:
+// every bit of either word reaches the low bits that the index uses.
+uint64_t FoldedProduct(uint64_t a, uint64_t b) {
+  const unsigned __int128 product = (unsigned __int128)a * b;
+  return (uint64_t)product ^ (uint64_t)(product >> 64);
+}
+
 }  // namespace
 
-// The bytes go in as blocks of eight, the last block ending at the name's
-// end (it may overlap the one before); a shorter name is read as two
-// overlapping halves, or as its first, middle and last bytes. Nothing past
-// the name is read. The length starts the state, and a last mix spreads the
-// bits.
+// A name of up to sixteen characters (most are) is read as two blocks of
+// eight, the first and the last (they may overlap), as two overlapping
+// halves, or as its first, middle and last bytes, and hashed by one
+// multiplication of the two blocks, each mixed with a constant whose top
+// byte is no name character, so that neither factor is zero. A longer name
+// goes in as blocks of eight, the last block ending at the name's end, the
+// length starting the state and a last mix spreading the bits. Nothing past
+// the name is read.
 uint32_t CLabelTable::IndexHash(const char* name, size_t length) {
-  uint64_t h = length * HASH_MULTIPLIER;
-  if (length >= 8) {
-    for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
-    h = MixBlock(h, Load8(name + length - 8));
-  } else if (length >= 4) {
-    h = MixBlock(h, Load4(name) | Load4(name + length - 4) << 32);
-  } else if (length) {
-    const uint64_t first = (unsigned char)name[0], middle = (unsigned char)name[length / 2];
-    h = MixBlock(h, first | middle << 8 | (uint64_t)(unsigned char)name[length - 1] << 16);
+  if (length <= 16) {
+    uint64_t first = 0, last = 0;
+    if (length >= 8) {
+      first = Load8(name);
+      last = Load8(name + length - 8);
+    } else if (length >= 4) {
+      first = Load4(name) | Load4(name + length - 4) << 32;
+    } else if (length) {
+      const uint64_t middle = (unsigned char)name[length / 2], end = (unsigned char)name[length - 1];
+      first = (unsigned char)name[0] | middle << 8 | end << 16;
+    }
+    return (uint32_t)FoldedProduct(first ^ HASH_MULTIPLIER, last ^ length ^ SECOND_MULTIPLIER);
   }
-  h *= 0xBF58476D1CE4E5B9ull;
+  uint64_t h = length * HASH_MULTIPLIER;
+  for (size_t i = 0; i + 8 < length; i += 8) h = MixBlock(h, Load8(name + i));
+  h = MixBlock(h, Load8(name + length - 8));
+  h *= SECOND_MULTIPLIER;
   return (uint32_t)(h ^ (h >> 29));
 }
 
@@ -391,6 +404,7 @@ bool CLabelTable::GetValue(const char* name, aint& value) {
 }
 
 bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint& value) {
+  if (GetDefinedValue(name, length, hash, value)) return true;
   value = 0;
   int entry = Locate(name, length, hash);
   if (!entry) {
@@ -400,10 +414,15 @@ bool CLabelTable::GetValue(const char* name, size_t length, uint32_t hash, aint&
   }
   CLabelTableEntry& e = entries[entry];
   if (e.used == -1 && pass != 3) e.used = 1;
-  if (e.isUndefined == -1) {
-    IsLabelNotFound = 2;
-    return false;
-  }
+  IsLabelNotFound = 2;  // only referenced so far
+  return false;
+}
+
+bool CLabelTable::GetDefinedValue(const char* name, size_t length, uint32_t hash, aint& value) {
+  int entry = Locate(name, length, hash);
+  if (!entry || entries[entry].isUndefined == -1) return false;
+  CLabelTableEntry& e = entries[entry];
+  if (e.used == -1 && pass != 3) e.used = 1;
   value = e.value;
   return true;
 }
@@ -654,18 +673,30 @@ int ResolveReference(const char* name, size_t bareStart, bool plain, int savedNo
 
 }  // namespace
 
-int GetLabelValue(char*& p, aint& value) {
+namespace {
+
+// A plain reference that GetLabelValue has not resolved itself: a name kept
+// apart from its entry, or one that is no defined label, which gets its
+// entry or is marked referenced, a miss being reported in pass 3. Kept out
+// of line, so that the common lookup makes no call and saves few registers.
+[[gnu::noinline]] int ResolvePlainMiss(size_t length, uint32_t hash, aint& value) {
   const int savedNotFound = IsLabelNotFound;
+  if (LabelTable.GetValue(temp, length, hash, value)) return 1;
+  return ResolveReference(temp, 0, true, savedNotFound, value, true);
+}
+
+}  // namespace
+
+int GetLabelValue(char*& p, aint& value) {
   value = 0;
   char* s = p;
   size_t length;
   uint32_t hash;
-  if (!macrolabp && ScanPlainReference(s, length, hash)) {
-    p = s;
-    if (LabelTable.GetValue(temp, length, hash, value)) return 1;
-    return ResolveReference(temp, 0, true, savedNotFound, value, true);
-  }
-  return GetComposedLabelValue(p, value, savedNotFound);
+  if (macrolabp || !ScanPlainReference(s, length, hash)) return GetComposedLabelValue(p, value, IsLabelNotFound);
+  p = s;
+  // Names kept in their entries are compared there, with no call made.
+  if (length < CLabelTableEntry::SHORT_NAME && LabelTable.GetDefinedValue(temp, length, hash, value)) return 1;
+  return ResolvePlainMiss(length, hash, value);
 }
 
 int GetLocalLabelValue(char*& p, aint& value) {

@@ -66,9 +66,14 @@ class CLabelTable {
   bool GetValue(const char* name, aint& value);
   // The same for a name whose length and IndexHash are known.
   bool GetValue(const char* name, size_t length, uint32_t hash, aint& value);
+  // The value of a defined label, which is marked referenced; false, with
+  // nothing changed, for a name that is not defined: the common case of a
+  // reference, which GetValue takes first before it does the rest.
+  bool GetDefinedValue(const char* name, size_t length, uint32_t hash, aint& value);
   // The hash of the lookup index over the name's length bytes. It takes
-  // eight bytes at a time, so that a name costs a few multiplications one
-  // after the other rather than one a byte.
+  // eight bytes at a time, so that a name of up to sixteen characters costs
+  // one multiplication, a longer one a few one after the other, rather than
+  // one a byte.
   static uint32_t IndexHash(const char* name, size_t length);
   bool Find(const char* name);
   bool IsUsed(const char* name);
