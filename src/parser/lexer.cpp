@@ -356,19 +356,27 @@ bool PutByte(ByteList& list, aint value, const char* item) {
 bool ReadStringItem(char*& p, ByteList& list, int dc, void (*readChar)(char*&, aint&)) {
   char* const item = p;
   const char quote = *p++;
-  const int first = list.count;
+  // The bytes go through a copy of the list, whose count then stays out of
+  // memory: a store of a byte could otherwise change list.count.
+  ByteList text = list;
   while (*p && *p != quote) {
-    aint c;
-    readChar(p, c);
-    if (!PutByte(list, c, item)) return false;
+    aint c = (unsigned char)*p;
+    if (c == '\\')
+      readChar(p, c);
+    else
+      ++p;  // a plain character, the commonest, is its own byte in both quotes
+    if (!PutByte(text, c, item)) {
+      list = text;
+      return false;
+    }
   }
-  if (!*p || list.count == first) {
-    list.count = first;
+  if (!*p || text.count == list.count) {
     Error(msg::SyntaxError, item, EStatus::FromPass2SkipLine);
     return false;
   }
   ++p;
-  if (dc) list.out[list.count - 1] |= 0x80;
+  if (dc) text.out[text.count - 1] |= 0x80;
+  list = text;
   return true;
 }
 
