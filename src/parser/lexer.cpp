@@ -386,7 +386,7 @@ void ReadRawChar(char*& p, aint& value) { GetCharConstCharSingle(p, value); }
 bool ReadExpressionItem(char*& p, ByteList& list) {
   char* const item = p;
   aint value;
-  if (!Parse::Expression(p, value)) {
+  if (!Parse::DataValue(p, value)) {
     Error(msg::SyntaxError, item, EStatus::FromPass2SkipLine);
     return false;
   }
@@ -563,25 +563,28 @@ aint ShortHexNumber(char* p, char*& end) {
 
 }  // namespace
 
-bool GetConstant(char*& p, aint& value) {
+bool GetShortNumber(char*& p, aint& value) {
   // A decimal number of up to nine digits, the commonest, cannot overflow.
+  char* end = PlainDecimalEnd(p);
+  if (end && end - p <= 9) {
+    uint32_t v = 0;
+    for (; p < end; ++p) v = v * 10 + (uint32_t)(*p - '0');
+    value = (aint)v;
+    return true;
+  }
+  const aint hex = end ? -1 : ShortHexNumber(p, end);
+  if (hex < 0) return false;
+  value = hex;
+  p = end;
+  return true;
+}
+
+bool GetConstant(char*& p, aint& value) {
   char* digits = p;
   SkipBlanks(digits);
-  char* end = PlainDecimalEnd(digits);
-  if (end && end - digits <= 9) {
-    uint32_t v = 0;
-    for (; digits < end; ++digits) v = v * 10 + (uint32_t)(*digits - '0');
-    value = (aint)v;
-    p = end;
-    return true;
-  }
-  const aint hex = end ? -1 : ShortHexNumber(digits, end);
-  if (hex >= 0) {
-    value = hex;
-    p = end;
-    return true;
-  }
-  return ReadConstant(p, value);
+  if (!GetShortNumber(digits, value)) return ReadConstant(p, value);
+  p = digits;
+  return true;
 }
 
 bool GetCharConst(char*& p, aint& value) {

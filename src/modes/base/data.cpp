@@ -49,7 +49,7 @@ int ReadWordValues(aint* values, const WordList& list) {
   int count = 0;
   for (;;) {
     aint value;
-    if (!Parse::Expression(lp, value)) {
+    if (!Parse::DataValue(lp, value)) {
       Error(list.syntaxError, lp, EStatus::FromPass3OncePerLine);
       return -1;
     }
