@@ -6,7 +6,8 @@ extern bool synerr;  // report "Syntax error" for an unreadable primary
 
 namespace Parse {
 bool Expression(char*& p, aint& value);
-// The value of one item of a data list, as Expression reads it.
+// The value of one item of a data list or one operand of a block, as
+// Expression reads it.
 bool DataValue(char*& p, aint& value);
 }  // namespace Parse
 

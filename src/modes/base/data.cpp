@@ -126,10 +126,10 @@ void dirDWORD() {
 // BLOCK count [, fill] (DS, DEFS)
 void dirBLOCK() {
   aint count;
-  if (!Parse::Expression(lp, count)) return Error("[BLOCK] Syntax Error", lp, EStatus::FromPass3OncePerLine);
+  if (!Parse::DataValue(lp, count)) return Error("[BLOCK] Syntax Error", lp, EStatus::FromPass3OncePerLine);
   if (count < 0) Error("Negative BLOCK?", nullptr, EStatus::Fatal, 2);
   aint fill = 0;
-  if (comma(lp) && !Parse::Expression(lp, fill)) fill = 0;
+  if (comma(lp) && !Parse::DataValue(lp, fill)) fill = 0;
   CodeGen::EmitBlock(fill, (unsigned)count, false);
 }
 
