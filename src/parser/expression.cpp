@@ -334,6 +334,19 @@ bool Expression(char*& p, aint& value) {
   value = 0;
   return false;
 }
+
+// A short number that no operator follows, the commonest item of a data
+// list after a name, is read without entering the evaluator, which would
+// read the same value and stop at the same place.
+bool DataValue(char*& p, aint& value) {
+  char* q = p;
+  SkipBlanks(q);
+  if (GetShortNumber(q, value) && !MayStartOperator(q, LevelsFrom(LOG_OR))) {
+    p = q;
+    return true;
+  }
+  return Expression(p, value);
+}
 }  // namespace Parse
 
 bool ParseExpLogOr(char*& p, aint& value) { return ParseLevels(p, value, LOG_OR); }

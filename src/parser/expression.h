@@ -6,6 +6,9 @@ extern bool synerr;  // report "Syntax error" for an unreadable primary
 
 namespace Parse {
 bool Expression(char*& p, aint& value);
+// The value of one item of a data list or one operand of a block, as
+// Expression reads it.
+bool DataValue(char*& p, aint& value);
 }  // namespace Parse
 
 bool ParseExpLogOr(char*& p, aint& value);

@@ -356,19 +356,27 @@ bool PutByte(ByteList& list, aint value, const char* item) {
 bool ReadStringItem(char*& p, ByteList& list, int dc, void (*readChar)(char*&, aint&)) {
   char* const item = p;
   const char quote = *p++;
-  const int first = list.count;
+  // The bytes go through a copy of the list, whose count then stays out of
+  // memory: a store of a byte could otherwise change list.count.
+  ByteList text = list;
   while (*p && *p != quote) {
-    aint c;
-    readChar(p, c);
-    if (!PutByte(list, c, item)) return false;
+    aint c = (unsigned char)*p;
+    if (c == '\\')
+      readChar(p, c);
+    else
+      ++p;  // a plain character, the commonest, is its own byte in both quotes
+    if (!PutByte(text, c, item)) {
+      list = text;
+      return false;
+    }
   }
-  if (!*p || list.count == first) {
-    list.count = first;
+  if (!*p || text.count == list.count) {
     Error(msg::SyntaxError, item, EStatus::FromPass2SkipLine);
     return false;
   }
   ++p;
-  if (dc) list.out[list.count - 1] |= 0x80;
+  if (dc) text.out[text.count - 1] |= 0x80;
+  list = text;
   return true;
 }
 
@@ -378,7 +386,7 @@ void ReadRawChar(char*& p, aint& value) { GetCharConstCharSingle(p, value); }
 bool ReadExpressionItem(char*& p, ByteList& list) {
   char* const item = p;
   aint value;
-  if (!Parse::Expression(p, value)) {
+  if (!Parse::DataValue(p, value)) {
     Error(msg::SyntaxError, item, EStatus::FromPass2SkipLine);
     return false;
   }
@@ -555,25 +563,28 @@ aint ShortHexNumber(char* p, char*& end) {
 
 }  // namespace
 
-bool GetConstant(char*& p, aint& value) {
+bool GetShortNumber(char*& p, aint& value) {
   // A decimal number of up to nine digits, the commonest, cannot overflow.
+  char* end = PlainDecimalEnd(p);
+  if (end && end - p <= 9) {
+    uint32_t v = 0;
+    for (; p < end; ++p) v = v * 10 + (uint32_t)(*p - '0');
+    value = (aint)v;
+    return true;
+  }
+  const aint hex = end ? -1 : ShortHexNumber(p, end);
+  if (hex < 0) return false;
+  value = hex;
+  p = end;
+  return true;
+}
+
+bool GetConstant(char*& p, aint& value) {
   char* digits = p;
   SkipBlanks(digits);
-  char* end = PlainDecimalEnd(digits);
-  if (end && end - digits <= 9) {
-    uint32_t v = 0;
-    for (; digits < end; ++digits) v = v * 10 + (uint32_t)(*digits - '0');
-    value = (aint)v;
-    p = end;
-    return true;
-  }
-  const aint hex = end ? -1 : ShortHexNumber(digits, end);
-  if (hex >= 0) {
-    value = hex;
-    p = end;
-    return true;
-  }
-  return ReadConstant(p, value);
+  if (!GetShortNumber(digits, value)) return ReadConstant(p, value);
+  p = digits;
+  return true;
 }
 
 bool GetCharConst(char*& p, aint& value) {

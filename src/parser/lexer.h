@@ -76,6 +76,10 @@ int needa(char*& p, const char* keyA, int codeA, const char* keyB = nullptr, int
 char* getparen(char* p);
 
 bool GetConstant(char*& p, aint& value);
+// A decimal number of up to nine digits or a hexadecimal one of up to seven
+// (0x1F, 01Fh) at p, which cannot overflow and is read without any report;
+// false, with p unchanged, for any other text.
+bool GetShortNumber(char*& p, aint& value);
 bool GetCharConst(char*& p, aint& value);
 // One character of a constant or a string, escapes resolved; value is 0..255.
 void GetCharConstChar(char*& p, aint& value);

@@ -24,7 +24,7 @@ class ExpressionTest : public ScanTest {
     char* p = text.data();
     aint value = 12345;
     bool ok = !c.ok;
-    const std::string reports = Reports([&] { ok = Parse::Expression(p, value); });
+    const std::string reports = Reports([&] { ok = read(p, value); });
     EXPECT_EQ(c.ok, ok);
     EXPECT_EQ(c.value, value);
     if (c.rest) {
@@ -35,6 +35,7 @@ class ExpressionTest : public ScanTest {
   void CheckAll(std::initializer_list<ExprCase> cases) {
     for (const ExprCase& c : cases) Check(c);
   }
+  bool (*read)(char*&, aint&) = Parse::Expression;  // the reader under test
 };
 
 TEST_F(ExpressionTest, EveryTwoOperandOperator) {
@@ -217,6 +218,40 @@ TEST_F(ExpressionTest, FailuresAndTheirReports) {
       {"19b", 0, false, nullptr, "error: Digit not in base: 19b"},
       {"#80000000", INT32_MIN, true, "", "error: Overflow"},
   });
+}
+
+// A data list item is read as an expression; a short number alone takes a
+// shorter way, which must stop where the evaluator stops and leave any
+// operator after the number to it.
+TEST_F(ExpressionTest, DataItemsReadAsExpressions) {
+  for (auto reader : {Parse::Expression, Parse::DataValue}) {
+    read = reader;
+    CheckAll({
+        {"12", 12, true, "", ""},
+        {"  12  ,3", 12, true, ",3", ""},
+        {"12+3", 15, true, "", ""},
+        {"12 - 3,4", 9, true, ",4", ""},
+        {"1 2", 1, true, "2", ""},
+        {"0x1F,2", 31, true, ",2", ""},
+        {"01Fh)", 31, true, ")", ""},
+        {"12h+1", 19, true, "", ""},
+        {"999999999", 999999999, true, "", ""},    // nine digits: the short way
+        {"1000000000", 1000000000, true, "", ""},  // ten: the full reader
+        {"0x7FFFFFF", 0x7FFFFFF, true, "", ""},
+        {"0x12345678", 0x12345678, true, "", ""},
+        {"12 mod 5", 2, true, "", ""},  // word operators after a number
+        {"10 shl 2", 40, true, "", ""},
+        {"5 and 3", 1, true, "", ""},
+        {"6 or 1", 7, true, "", ""},
+        {"2 xor 3", 1, true, "", ""},
+        {"7 high", 7, true, "high", ""},  // a prefix operator is no operator here
+        {"3<?2", 2, true, "", ""},
+        {"1=1", -1, true, "", ""},
+        {"0FF", 0, false, nullptr, ""},
+        {"19b", 0, false, nullptr, "error: Digit not in base: 19b"},
+        {"", 0, false, nullptr, ""},
+    });
+  }
 }
 
 TEST_F(ExpressionTest, ReportClassesFollowThePass) {

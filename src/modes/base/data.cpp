@@ -19,11 +19,8 @@ void ByteList(int offset, bool markLast, bool zeroTerminated, const char* noArgu
   int values[LIST_SIZE];
   int count = GetBytes(lp, values, offset, markLast);
   if (!count) return Error(noArguments, nullptr, EStatus::FromPass2);
-  if (zeroTerminated) {
-    values[count++] = 0;
-    values[count] = -1;
-  }
-  CodeGen::EmitBytes(values);
+  if (zeroTerminated) values[count++] = 0;
+  CodeGen::EmitBytes(values, count);
 }
 
 // ABYTE offset list: the offset is added to every byte of the list.
@@ -52,7 +49,7 @@ int ReadWordValues(aint* values, const WordList& list) {
   int count = 0;
   for (;;) {
     aint value;
-    if (!Parse::Expression(lp, value)) {
+    if (!Parse::DataValue(lp, value)) {
       Error(list.syntaxError, lp, EStatus::FromPass3OncePerLine);
       return -1;
     }
@@ -94,10 +91,12 @@ void dirWORD() {
   int count = ReadWordValues(values, {"DW/DEFW/WORD with no arguments", "[DW/DEFW/WORD] Syntax error",
                                       "Over 128 values in DW/DEFW/WORD", check16});
   if (count < 0) return;
-  int words[MAX_VALUES + 1];
-  for (int i = 0; i < count; ++i) words[i] = values[i] & 0xFFFF;
-  words[count] = -1;
-  CodeGen::EmitWords(words);
+  int bytes[2 * MAX_VALUES];
+  for (int i = 0; i < count; ++i) {
+    bytes[2 * i] = (int)(values[i] & 0xFF);
+    bytes[2 * i + 1] = (int)((values[i] >> 8) & 0xFF);
+  }
+  CodeGen::EmitBytes(bytes, 2 * count);
 }
 
 // D24 list: three bytes per value, least significant first
@@ -105,12 +104,11 @@ void dirD24() {
   aint values[MAX_VALUES];
   int count = ReadWordValues(values, {"D24 with no arguments", "[D24] Syntax error", "[D24] Over 128 values", check24});
   if (count < 0) return;
-  int bytes[3 * MAX_VALUES + 1];
+  int bytes[3 * MAX_VALUES];
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < 3; ++k) bytes[3 * i + k] = (int)(((uint32_t)values[i] >> (8 * k)) & 0xFF);
   }
-  bytes[3 * count] = -1;
-  CodeGen::EmitBytes(bytes);
+  CodeGen::EmitBytes(bytes, 3 * count);
 }
 
 // DWORD list (DD, DEFD): four bytes per value, least significant first
@@ -118,22 +116,20 @@ void dirDWORD() {
   aint values[MAX_VALUES];
   int count = ReadWordValues(values, {"DWORD with no arguments", "[DWORD] Syntax error", "[DWORD] Over 128 values", nullptr});
   if (count < 0) return;
-  int words[2 * MAX_VALUES + 1];
+  int bytes[4 * MAX_VALUES];
   for (int i = 0; i < count; ++i) {
-    words[2 * i] = (int)((uint32_t)values[i] & 0xFFFF);
-    words[2 * i + 1] = (int)((uint32_t)values[i] >> 16);
+    for (int k = 0; k < 4; ++k) bytes[4 * i + k] = (int)(((uint32_t)values[i] >> (8 * k)) & 0xFF);
   }
-  words[2 * count] = -1;
-  CodeGen::EmitWords(words);
+  CodeGen::EmitBytes(bytes, 4 * count);
 }
 
 // BLOCK count [, fill] (DS, DEFS)
 void dirBLOCK() {
   aint count;
-  if (!Parse::Expression(lp, count)) return Error("[BLOCK] Syntax Error", lp, EStatus::FromPass3OncePerLine);
+  if (!Parse::DataValue(lp, count)) return Error("[BLOCK] Syntax Error", lp, EStatus::FromPass3OncePerLine);
   if (count < 0) Error("Negative BLOCK?", nullptr, EStatus::Fatal, 2);
   aint fill = 0;
-  if (comma(lp) && !Parse::Expression(lp, fill)) fill = 0;
+  if (comma(lp) && !Parse::DataValue(lp, fill)) fill = 0;
   CodeGen::EmitBlock(fill, (unsigned)count, false);
 }
 
