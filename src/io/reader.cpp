@@ -212,13 +212,19 @@ unsigned BlankBytes(__m128i v) {
 
 // Copies whole blocks up to the first byte that the test marks; stops there,
 // or where fewer than sixteen bytes are left. With noteBlanks, a blank before
-// that byte sets r.blank.
-template <bool noteBlanks, typename Test>
-void CopyBlocks(Run& r, Test test) {
+// that byte sets r.blank. Each block is also given to `also` with its marks
+// and the place in the line it went to.
+struct NothingMore {
+  void operator()(__m128i, unsigned, const char*) const {}
+};
+
+template <bool noteBlanks, typename Test, typename Also = NothingMore>
+void CopyBlocks(Run& r, Test test, Also also = Also()) {
   for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
     const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
     _mm_storeu_si128((__m128i*)r.out, v);
     const unsigned stops = test(v);
+    also(v, stops, r.out);
     if (noteBlanks && !r.blank) r.blank = BlankBytes(v) & (stops ? (stops & -stops) - 1 : 0xFFFFu);
     if (stops) {
       const int n = __builtin_ctz(stops);
@@ -330,26 +336,18 @@ void CopyStatement(Run& r, bool& definable, const DefineStarts& starts) {
   if (count < 0) definable = true;
 #if defined(__SSE2__)
   const __m128i* const first = starts.of;
-  for (; r.end - r.from >= 16; r.from += 16, r.out += 16) {
-    const __m128i v = _mm_loadu_si128((const __m128i*)r.from);
-    _mm_storeu_si128((__m128i*)r.out, v);
-    _mm_storeu_si128((__m128i*)(sline + (r.out - line)), v);
-    const unsigned stopped = MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>(v);
-    if (!definable && count > 0) {
-      __m128i any = _mm_cmpeq_epi8(v, first[0]);
-      for (int i = 1; i < count; ++i) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, first[i]));
-      const unsigned before = stopped ? (stopped & -stopped) - 1 : 0xFFFFu;
-      unsigned m = (unsigned)_mm_movemask_epi8(any) & before;
-      if (m) m &= ~AfterNameStarts(v, r.out > line ? r.out[-1] : 0);
-      for (; m && !definable; m &= m - 1) definable = MayBeDefinedAt(line, r.out + __builtin_ctz(m));
-    }
-    if (stopped) {
-      const int n = __builtin_ctz(stopped);
-      r.from += n;
-      r.out += n;
-      return;
-    }
-  }
+  CopyBlocks<false>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>,
+                    [&](__m128i v, unsigned stopped, const char* out) {
+                      _mm_storeu_si128((__m128i*)(sline + (out - line)), v);
+                      if (definable || count <= 0) return;
+                      __m128i any = _mm_cmpeq_epi8(v, first[0]);
+                      for (int i = 1; i < count; ++i) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, first[i]));
+                      const unsigned before = stopped ? (stopped & -stopped) - 1 : 0xFFFFu;
+                      unsigned m = (unsigned)_mm_movemask_epi8(any) & before;
+                      if (m) m &= ~AfterNameStarts(v, out > line ? out[-1] : 0);
+                      for (; m && !definable; m &= m - 1) definable = MayBeDefinedAt(line, out + __builtin_ctz(m));
+                    });
+  if (r.end - r.from >= 16) return;
 #endif
   // The bytes that a block cannot take are copied and tested one at a time.
   char* const tail = r.out;
