@@ -52,7 +52,6 @@ bool rlsquotes = false;       // inside a quotation opened by a single quote
 bool rldquotes = false;       // inside a quotation opened by a double quote
 bool rlnewline = true;        // the physical line being read is not counted yet
 bool rlsplitcounted = false;  // a statement colon counted this physical line early
-bool rlspecial = false;       // a quote, comment start or slash has been copied into the logical line
 
 namespace {
 
@@ -120,7 +119,7 @@ void BeginLine(char blank) {
   FinishLine();
 }
 
-void ClearLineFlags() { rlcolon = rlspace = rlcomment = rlsquotes = rldquotes = rlspecial = false; }
+void ClearLineFlags() { rlcolon = rlspace = rlcomment = rlsquotes = rldquotes = false; }
 
 bool InQuoteOrComment() { return rlsquotes || rldquotes || rlcomment; }
 
@@ -133,7 +132,6 @@ bool IsColonBlank(char c) {
 // Copies a byte that is neither a line end nor a colon, keeping track of
 // quotations, comments and blanks. The quote of AF' opens a quotation too.
 void CopyByte(char c) {
-  rlspecial = true;
   if (c == '\'' && !rldquotes && !rlcomment) {
     rlsquotes = !rlsquotes;
   } else if (c == '"' && !rlsquotes && !rlcomment) {
@@ -210,6 +208,10 @@ unsigned BlankBytes(__m128i v) {
   return (unsigned)_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), blankOrZero));
 }
 
+// The bits of a block's bytes before its first marked one; all sixteen
+// when none is marked.
+unsigned BitsBefore(unsigned marks) { return marks ? (marks & -marks) - 1 : 0xFFFFu; }
+
 // Copies whole blocks up to the first byte that the test marks; stops there,
 // or where fewer than sixteen bytes are left. With noteBlanks, a blank before
 // that byte sets r.blank. Each block is also given to `also` with its marks
@@ -225,7 +227,7 @@ void CopyBlocks(Run& r, Test test, Also also = Also()) {
     _mm_storeu_si128((__m128i*)r.out, v);
     const unsigned stops = test(v);
     also(v, stops, r.out);
-    if (noteBlanks && !r.blank) r.blank = BlankBytes(v) & (stops ? (stops & -stops) - 1 : 0xFFFFu);
+    if (noteBlanks && !r.blank) r.blank = BlankBytes(v) & BitsBefore(stops);
     if (stops) {
       const int n = __builtin_ctz(stops);
       r.from += n;
@@ -266,17 +268,16 @@ void CopyQuoted(Run& r) {
   CopyBytes<false>(r, RunStoppers());
 }
 
-// The run outside quotations and comments, with noteBlanks noting its
-// blanks. An empty run, as at an empty line, is told by its first byte.
-template <bool noteBlanks>
+// The run outside quotations and comments, noting its blanks. An empty
+// run, as at an empty line, is told by its first byte.
 void CopyPlain(Run& r) {
   constexpr unsigned char stops = CUT_LINE_END | CUT_SQUOTE | CUT_DQUOTE | CUT_OTHER;
   if (r.from < r.end && (CutClasses.of[(unsigned char)*r.from] & stops)) return;
 #if defined(__SSE2__)
-  CopyBlocks<noteBlanks>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
+  CopyBlocks<true>(r, MatchingBytes<'\n', '\r', '\'', '"', ':', ';', '/'>);
   if (r.end - r.from >= 16) return;
 #endif
-  CopyBytes<noteBlanks>(r, stops);
+  CopyBytes<true>(r, stops);
 }
 
 #if defined(__SSE2__)
@@ -289,9 +290,7 @@ unsigned AfterNameStarts(__m128i v, char before) {
   const __m128i underscore = _mm_cmpeq_epi8(previous, _mm_set1_epi8('_'));
   return (unsigned)_mm_movemask_epi8(_mm_or_si128(letter, underscore));
 }
-#endif
 
-#if defined(__SSE2__)
 // The first characters of the defines, each in every byte of a block, as
 // the statement copy compares them; made again when the define table says
 // they may have changed. count is -1 when there are more than it takes.
@@ -342,8 +341,7 @@ void CopyStatement(Run& r, bool& definable, const DefineStarts& starts) {
                       if (definable || count <= 0) return;
                       __m128i any = _mm_cmpeq_epi8(v, first[0]);
                       for (int i = 1; i < count; ++i) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, first[i]));
-                      const unsigned before = stopped ? (stopped & -stopped) - 1 : 0xFFFFu;
-                      unsigned m = (unsigned)_mm_movemask_epi8(any) & before;
+                      unsigned m = (unsigned)_mm_movemask_epi8(any) & BitsBefore(stopped);
                       if (m) m &= ~AfterNameStarts(v, out > line ? out[-1] : 0);
                       for (; m && !definable; m &= m - 1) definable = MayBeDefinedAt(line, out + __builtin_ctz(m));
                     });
@@ -366,7 +364,7 @@ void CopyRun() {
   const ptrdiff_t room = line + LINEMAX - 2 - rlppos;
   Run r{from, from + (RL_Readed < room ? RL_Readed : room), rlppos, rlspace};
   if (!(rlcomment | rlsquotes | rldquotes)) {
-    CopyPlain<true>(r);
+    CopyPlain(r);
     rlspace = r.blank;
     if (r.from < r.end && *r.from == ';') {
       rlcomment = true;
@@ -383,6 +381,15 @@ void CopyRun() {
   RL_Readed -= (int)(r.from - from);
   rlpbuf = r.from;
   rlppos = r.out;
+}
+
+// The logical line so far starts with a directive's name (as "ENDM" in
+// "ENDM:"); a colon after anything else closes a label.
+bool StartsWithDirective() {
+  char* p = line;
+  int slot;
+  const char* word = getinstr(p, slot);
+  return word && DirectivesTable.Find(word, slot);
 }
 
 // Runs the line parser on the finished statement; false when END stopped reading.
@@ -414,10 +421,7 @@ bool TakeLabelColon(Run& r) {
   for (const char* q = line; q < r.out; ++q)
     if (IsColonBlank(*q)) return false;
   *r.out = 0;
-  char* p = line;
-  int slot;
-  const char* word = getinstr(p, slot);
-  if (word && DirectivesTable.Find(word, slot)) return false;
+  if (StartsWithDirective()) return false;
   const char* after = r.from;
   while (after < r.end && *after == ':') ++after;
   if (after >= r.end) return false;
@@ -456,7 +460,7 @@ bool CutSimpleLines() {
     // The text before the run (a blank after a colon, a label cut by the
     // rules above) is in the line already; the statement is plain only
     // when that text is too.
-    const bool plain = !definable && (rlppos == line || (!rlspecial && CopyIfPlain(line, rlppos, sline)));
+    const bool plain = !definable && (rlppos == line || CopyIfPlain(line, rlppos, sline));
     sline[statementEnd - line] = 0;
     rlppos = r.out;
     rlpbuf = r.from + 1;
@@ -501,11 +505,9 @@ bool EndStatementAtColon(bool parse) {
 // else it closes a label and the logical line goes on.
 bool ColonBeforeBlank(bool parse) {
   FinishLine();
-  char* p = line;
-  int slot;
-  char* word = getinstr(p, slot);
+  const bool directive = StartsWithDirective();
   SkipColons();
-  if (!word || !DirectivesTable.Find(word, slot)) {
+  if (!directive) {
     PutChar(':');
     PutChar(' ');
     rlspace = true;
@@ -590,7 +592,7 @@ struct SavedReader {
   char* chunkNext;
   int readed;
   char* linePos;
-  bool colon, space, comment, squotes, dquotes, special, newline, splitCounted;
+  bool colon, space, comment, squotes, dquotes, newline, splitCounted;
   bool listMode;
   CStringsList* listNext;
   char text[LINEMAX];
@@ -606,7 +608,7 @@ void SaveReader(SavedReader& s) {
   s.readed = RL_Readed;
   s.linePos = rlppos;
   s.colon = rlcolon, s.space = rlspace, s.comment = rlcomment;
-  s.squotes = rlsquotes, s.dquotes = rldquotes, s.special = rlspecial;
+  s.squotes = rlsquotes, s.dquotes = rldquotes;
   s.newline = rlnewline, s.splitCounted = rlsplitcounted;
   s.listMode = lijst, s.listNext = lijstp;
   memcpy(s.text, line, LINEMAX);
@@ -622,7 +624,7 @@ void RestoreReader(const SavedReader& s) {
   RL_Readed = s.readed;
   rlppos = s.linePos;
   rlcolon = s.colon, rlspace = s.space, rlcomment = s.comment;
-  rlsquotes = s.squotes, rldquotes = s.dquotes, rlspecial = s.special;
+  rlsquotes = s.squotes, rldquotes = s.dquotes;
   rlnewline = s.newline, rlsplitcounted = s.splitCounted;
   lijst = s.listMode, lijstp = s.listNext;
   memcpy(line, s.text, LINEMAX);

@@ -435,30 +435,10 @@ char* ReplaceDefineInLine(bool cutPlain) {
 
 bool MayBeDefinedAt(const char* text, const char* q) { return MayBeDefine(text, q); }
 
-// Sixteen bytes at a time when the buffer the text lies in has room for the
-// blocks past its end; else a name is tested at its first character, as the
-// rest of it starts no name.
+// A name is tested at its first character, as the rest of it starts no
+// name. The texts are short: what the line cutter copied before a simple
+// run, most often the blank after a colon.
 bool CopyIfPlain(const char* start, const char* end, char* out) {
-  const char* firsts;
-  const int count = DefineTable.FirstChars(firsts);
-  const char* const limit = BufferEnd(start);
-#if defined(__SSE2__)
-  if (count >= 0 && limit && limit - end >= 16) {
-    const FirstCharBlocks blocks(firsts, count);
-    for (const char* p = start; p < end; p += 16) {
-      const __m128i v = _mm_loadu_si128((const __m128i*)p);
-      _mm_storeu_si128((__m128i*)(out + (p - start)), v);
-      const unsigned inside = end - p >= 16 ? 0xFFFFu : (1u << (end - p)) - 1;
-      for (unsigned m = Stoppers(v, blocks) & inside; m; m &= m - 1) {
-        const char* q = p + __builtin_ctz(m);
-        if (IsSpecial(*q) || StartsName(start, q)) return false;
-      }
-    }
-    return true;
-  }
-#else
-  (void)firsts, (void)count, (void)limit;
-#endif
   for (const char* q = start; q < end;) {
     const unsigned char cls = ClassOf(*q);
     if (cls & SPECIAL) return false;
