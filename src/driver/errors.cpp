@@ -91,6 +91,8 @@ void WriteReport(const char* text, Console kind) {
   if (ConsoleShows(kind)) fputs(text, stderr);
 }
 
+bool ErrorShown(EStatus status) { return !ErrorDropped(status); }
+
 void Error(const char* message, const char* bad, EStatus status, int exitStatus) {
   if (ErrorDropped(status)) return;
   IsSkipErrors = status == EStatus::FromPass2SkipLine;

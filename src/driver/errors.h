@@ -21,6 +21,9 @@ extern char ErrorLine[4096];
 extern int PreviousErrorLine;
 extern bool IsSkipErrors;
 
+// True when an error of this class is shown now; Error drops the others
+// without a trace, so a caller may spare itself building their text.
+bool ErrorShown(EStatus status);
 // Reports an error; a fatal one does not return.
 void Error(const char* message, const char* bad, EStatus status = EStatus::FromPass2, int exitStatus = 2);
 // Reports an error at line `localLine` of `file` instead of the line being

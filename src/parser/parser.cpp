@@ -193,8 +193,7 @@ void DefineLabel(const char* name, size_t length, aint value, bool isDefl) {
     if (!LabelTable.Insert(key, value, false, true)) Error(msg::DuplicateLabel, name, EStatus::FromPass3);
   } else if (pass == 2) {
     LabelTable.InsertOrUpdate(key, value, isDefl);
-  } else if (!LabelTable.Insert(key, value, false, isDefl) && pass == 1) {
-    // Pass 4 inserts again for the DEFL values; the report is one of pass 1.
+  } else if (!LabelTable.Insert(key, value, false, isDefl)) {
     Error(msg::DuplicateLabel, name, EStatus::FirstPass);
   }
 }

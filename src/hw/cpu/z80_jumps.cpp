@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "codegen/codegen.h"
-#include "driver/driver.h"
 #include "driver/errors.h"
 #include "hw/cpu/z80_build.h"
 #include "io/reader.h"
@@ -85,14 +84,13 @@ void CallSet() {
 // two-byte instruction (the displaced address inside DISP). Out of range it
 // is reported and 0; without a target it is 0.
 // A forward target reads 0 until its label is known, so that early passes
-// often find it out of range: the report is formatted only in the passes
-// whose reports of this class (FromPass2 or FromPass3) are shown.
+// often find it out of range: the report is formatted only where it is shown.
 int Displacement(const char* rangeFormat, EStatus status) {
   aint target;
   if (!GetAddress(lp, target)) return 0;
   aint e = WrapSub(target, WrapAdd(CurAddress, 2));
   if (e >= -128 && e <= 127) return e & 0xFF;
-  if (pass < (status == EStatus::FromPass3 ? 3 : 2)) return 0;
+  if (!ErrorShown(status)) return 0;
   char message[64];
   snprintf(message, sizeof message, rangeFormat, (int)e);
   Error(message, nullptr, status);

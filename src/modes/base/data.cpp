@@ -65,6 +65,14 @@ int ReadWordValues(aint* values, const WordList& list) {
   }
 }
 
+// The values as one byte list, width bytes each, least significant first.
+void EmitLittleEndian(const aint* values, int count, int width) {
+  int bytes[4 * MAX_VALUES];
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < width; ++k) bytes[width * i + k] = (int)(((uint32_t)values[i] >> (8 * k)) & 0xFF);
+  CodeGen::EmitBytes(bytes, width * count);
+}
+
 }  // namespace
 
 // BYTE list (DB, DM, DEFB, DEFM)
@@ -90,37 +98,21 @@ void dirWORD() {
   aint values[MAX_VALUES];
   int count = ReadWordValues(values, {"DW/DEFW/WORD with no arguments", "[DW/DEFW/WORD] Syntax error",
                                       "Over 128 values in DW/DEFW/WORD", check16});
-  if (count < 0) return;
-  int bytes[2 * MAX_VALUES];
-  for (int i = 0; i < count; ++i) {
-    bytes[2 * i] = (int)(values[i] & 0xFF);
-    bytes[2 * i + 1] = (int)((values[i] >> 8) & 0xFF);
-  }
-  CodeGen::EmitBytes(bytes, 2 * count);
+  if (count >= 0) EmitLittleEndian(values, count, 2);
 }
 
 // D24 list: three bytes per value, least significant first
 void dirD24() {
   aint values[MAX_VALUES];
   int count = ReadWordValues(values, {"D24 with no arguments", "[D24] Syntax error", "[D24] Over 128 values", check24});
-  if (count < 0) return;
-  int bytes[3 * MAX_VALUES];
-  for (int i = 0; i < count; ++i) {
-    for (int k = 0; k < 3; ++k) bytes[3 * i + k] = (int)(((uint32_t)values[i] >> (8 * k)) & 0xFF);
-  }
-  CodeGen::EmitBytes(bytes, 3 * count);
+  if (count >= 0) EmitLittleEndian(values, count, 3);
 }
 
 // DWORD list (DD, DEFD): four bytes per value, least significant first
 void dirDWORD() {
   aint values[MAX_VALUES];
   int count = ReadWordValues(values, {"DWORD with no arguments", "[DWORD] Syntax error", "[DWORD] Over 128 values", nullptr});
-  if (count < 0) return;
-  int bytes[4 * MAX_VALUES];
-  for (int i = 0; i < count; ++i) {
-    for (int k = 0; k < 4; ++k) bytes[4 * i + k] = (int)(((uint32_t)values[i] >> (8 * k)) & 0xFF);
-  }
-  CodeGen::EmitBytes(bytes, 4 * count);
+  if (count >= 0) EmitLittleEndian(values, count, 4);
 }
 
 // BLOCK count [, fill] (DS, DEFS)
